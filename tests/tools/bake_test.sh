@@ -1,0 +1,51 @@
+#!/bin/sh
+# Drives the baker over a small content folder. Usage: bake_test.sh PATH_TO_BAKE
+set -eu
+bake=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+fail() { echo "bake_test: $*" >&2; exit 1; }
+bakes() { said=$("$bake" "${2:-src}" "${3:-out}"); [ "$said" = "$1" ] || fail "wanted '$1', got '$said'"; }
+holds() { grep -qaF -- "$2" "$1" || fail "$1 lacks '$2'"; }
+refuses() { if "$bake" src out >/dev/null 2>log; then fail "accepted $1"; fi; holds log "$1"; }
+
+mkdir -p src/kit src/units src/图片
+echo 'a: 1' > src/Table.yaml
+cat > src/图片/ui.sheet.svg <<'END'
+<svg data-density="3">
+  <svg id="panel" viewBox="-10 -5 20 20" data-border="1 2 3 4"><circle r="4" fill="red"/></svg>
+  <svg id="poster" viewBox="0 0 50 50"><image href="图片/单位/Imp" x="25" y="25"/></svg>
+</svg>
+END
+echo '<svg><g id="ball"><circle cy="-10" r="10" fill="$skin.shade"/></g></svg>' > src/kit/parts.svg
+cat > src/units/imps.yaml <<'END'
+base: {abstract: true, scale: 0.5, layers: {body: {pivot: [20, -10], parts: ball}}}
+Imp: {extends: base, palette: {skin: "#ff0000"}}
+Elf: {extends: base, palette: {skin: "#00ff00"}}
+END
+
+bakes 'Baked 8 of 8 files'
+holds out/图片/ui/panel.png '3 10 5 1 2 3 4'
+holds out/templates/模型/imps.yaml 'pos: [0.1000, 0.0500]'
+
+cp -r src src2 && cp -r out out2
+bakes '' src2 out2
+
+sed -i 's/fill="red"/fill="blue"/' src/图片/ui.sheet.svg
+bakes 'Baked 1 of 8 files'
+sed -i 's/#ff0000/#ff00ff/' src/units/imps.yaml
+bakes 'Baked 3 of 8 files'  # The imp's layer, its flat sprite and the poster that shows it.
+
+rm src/Table.yaml out/图片/ui/panel.png
+bakes 'Baked 1 of 7 files'
+[ ! -e out/Table.yaml ] || fail 'kept a stale file'
+
+echo 'Orc: {extends: Imp, layers: {head: [skull]}}' >> src/units/imps.yaml
+refuses 'src/units/imps.yaml:4: the kit has no part skull'
+echo '<svg viewBox="0 0 1 1"><image href="图片/loop"/></svg>' > src/图片/loop.svg
+refuses 'src/图片/loop.svg:1: the picture draws itself'
+printf '<svg>\n<g>\n</svg>' > src/kit/parts.svg
+refuses 'src/kit/parts.svg:3: mismatched tag'
+[ -e out/图片/单位/Imp.png ] || fail 'a fault cost a good picture'

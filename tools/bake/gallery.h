@@ -1,0 +1,40 @@
+// Every picture of the game by its path, as SVG markup. Pictures may draw one another.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "job.h"
+#include "raster.h"
+
+namespace bake {
+
+struct Picture {
+  Place place;
+  std::string markup;             // Its origin is the pivot.
+  std::optional<Box> frame = {};  // Without one, the picture is cropped to what it draws.
+  double density = 2;
+  std::array<double, 4> border = {};
+};
+
+class Gallery {
+ public:
+  // Adds the plan's remaining SVG files and sheets.
+  void ReadDrawings(Plan& plan);
+  void Add(const std::string& path, Picture picture);
+
+  // Adds a job for each picture. The gallery must outlive the jobs.
+  void PlanPictures(Plan& plan) const;
+
+  // The markup with each <image> replaced by the picture that it names.
+  std::string Expand(std::string_view markup, const Place& place) const;
+
+ private:
+  const Picture& Find(const std::string& path, const Place& asker) const;
+  uint64_t Fingerprint(const Picture& picture, int depth) const;
+  void Bake(const Picture& picture, const fs::path& file) const;
+
+  std::map<std::string, Picture> pictures_;
+};
+
+}  // namespace bake
