@@ -1,0 +1,25 @@
+// Scenes: which one is loaded, and the change to another between frames.
+#pragma once
+
+#include <string>
+
+#include "platform/core/event.h"
+
+namespace tupsanor {
+
+class Scenes {
+ public:
+  // At the end of this frame, destroys every object that is not kept and builds scenes/NAME.yaml.
+  static void Load(std::string name);
+  // True from Load until the new scene has woken.
+  static bool Loading();
+  static const std::string& ActiveName();
+  // Raised with the scene's name after its objects have woken and before they start.
+  static Event<const std::string&>& Loaded();
+
+  // For the engine's frame.
+  static void ChangeIfAsked();
+  static void Reset();
+};
+
+}  // namespace tupsanor

@@ -1,0 +1,54 @@
+// Templates: object trees defined in YAML, and their instantiation.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/assets/resources.h"
+#include "platform/core/object.h"
+
+namespace tupsanor {
+
+// Found by name with LoadResource<Template>; read and built on first use.
+class Template final : public Resource {
+ public:
+  static std::unique_ptr<Template> Load(const std::string& name);
+  // The templates that no other template or scene extends.
+  static Names LeafNames();
+  ~Template() override;
+
+  // The template's own copy, never active: for reading its name and fields.
+  // Throws a ContentError when the definition is faulty.
+  const Object& Prototype() const;
+
+ private:
+  mutable std::unique_ptr<Object> prototype_;
+};
+
+// scenes/NAME.yaml, built as one object whose children are the scene's roots.
+class SceneTemplate final : public Resource {
+ public:
+  static std::unique_ptr<SceneTemplate> Load(const std::string& name);
+  ~SceneTemplate() override;
+  std::unique_ptr<Object> prototype;
+};
+
+struct Placement {
+  Ref<Object> parent;            // the original's local pose is kept below it
+  std::optional<Vec2> position;  // in the world; set before anything wakes
+};
+
+// A deep copy named "NAME(Clone)", woken before this returns. A null template throws.
+Ref<Object> Instantiate(const Template* original, const Placement& placement = {});
+Ref<Object> Instantiate(const Object& original, const Placement& placement = {});
+
+// Gives the copy's behaviour: `Instantiate<血条>(Conf().血条, {.parent = layer})`.
+template <class T>
+Ref<T> Instantiate(const Template* original, const Placement& placement = {}) {
+  return Instantiate(original, placement)->Get<T>();
+}
+
+// The name without what instantiation appended.
+std::string WithoutClone(std::string_view name);
+
+}  // namespace tupsanor

@@ -1,0 +1,63 @@
+// Collider: a trigger shape. Switch it with SetEnabled; others know it by its object's tag.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+
+namespace tupsanor {
+
+class Body;
+
+class Collider final : public Behaviour {
+ public:
+  static void Describe(Type<Collider>& type);
+
+  // In the object's own space: a box of `size`, or a circle when `radius` is above 0.
+  Vec2 offset;
+  Vec2 size{1, 1};
+  float radius = 0;
+
+  const std::string& Tag() const { return object()->tag; }
+  Bounds WorldBounds() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnParentChanged() override { examined_ = false; }
+
+ private:
+  friend class Physics;
+
+  // The shape as it lies in the world.
+  struct Shape {
+    Vec2 centre;
+    Vec2 half;
+    Vec2 axis{1, 0};
+    float radius = 0;
+    Bounds bounds;
+  };
+  // One stretch of a collider's being enabled: a reused collider is a new party.
+  struct Party {
+    Ref<Collider> collider;
+    std::uint64_t serial = 0;
+  };
+  Shape CurrentShape() const;
+
+  Shape shape_;
+  std::vector<Party> touching_;  // by serial
+  Ref<Body> body_;
+  std::uint64_t serial_ = 0;
+  std::uint64_t sensedTags_ = 0;
+  unsigned callbacks_ = 0;
+  int tagIndex_ = -1;
+  int proxy_ = -1;
+  int place_ = -1;
+  bool examined_ = false;
+};
+
+// The enabled colliders that touch the box right now, in the order they were enabled.
+std::vector<Ref<Collider>> OverlapBox(Vec2 centre, Vec2 size);
+
+}  // namespace tupsanor

@@ -1,0 +1,23 @@
+// The player's data folder and text files. Failures throw std::system_error.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tupsanor {
+
+const std::filesystem::path& DataFolder();
+void SetDataFolder(const std::filesystem::path& folder);
+// The per-user folder of the operating system (XDG on Linux).
+std::filesystem::path DefaultDataFolder();
+// The baked content that belongs to this program, built or installed.
+std::filesystem::path DefaultContentFolder();
+
+// A file larger than `maxBytes` is refused.
+std::string ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes = 64 << 20);
+// Returns once the text is on the disk.
+void WriteTextFile(const std::filesystem::path& file, std::string_view text);
+
+}  // namespace tupsanor
