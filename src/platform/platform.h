@@ -21,3 +21,4 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
