@@ -12,8 +12,6 @@ namespace tupsanor {
 
 struct LevelInfoItem;
 
-inline constexpr const char* kLevelScene = "关卡";
-
 class LevelManager final : public Singleton<LevelManager> {
  public:
   static constexpr int kCustomLevelId = -1;
