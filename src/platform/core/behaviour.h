@@ -23,6 +23,9 @@ class Behaviour : public Tracked {
   ~Behaviour() override;
 
   // The life cycle. A behaviour costs nothing in a frame for the callbacks it leaves alone.
+  // When it joins an object of the scene, active or not: its fields are set, nothing has woken,
+  // and the instantiation has not yet placed the copy.
+  virtual void OnCreated() {}
   virtual void Wake() {}  // once, inside the call that first makes the object active
   virtual void OnEnable() {}
   virtual void Start() {}  // once, before the first update

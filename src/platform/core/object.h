@@ -101,8 +101,11 @@ class Object final : public Tracked {
   const Pose& Animation() const { return animation_; }
   void SetAnimation(const Pose& pose);
   void SetDriver(TransformDriver* driver) { driver_ = driver; }
+  TransformDriver* Driver() const { return driver_; }
   // For the driver itself: moves without telling it.
   void Drive(Vec2 localPosition);
+  // For the driver: has the world transforms from here down worked out afresh.
+  void MarkStale();
 
   // --- Behaviours ---
   template <class T>
@@ -162,7 +165,6 @@ class Object final : public Tracked {
   void MarkActive(bool parentActive);
   void RefreshBehaviours();
   void MarkDoomed();
-  void MarkStale();
   void UpdateTransform() const;
   void TellChildrenChanged();
   void TellParentChanged();

@@ -1,0 +1,54 @@
+// Text: a label or paragraph in a node's box. It takes <color=#rrggbb> tags.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace tupsanor {
+
+class Text final : public Graphic {
+ public:
+  static void Describe(Type<Text>& type);
+  Text();
+  ~Text() override;
+
+  float outline = 0;  // its width
+  Color outlineColor = Color::Rgb(0x3a2a35);
+
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string_view text);
+  void SetText(int number);
+  void SetText(float number);  // in its shortest form
+  float FontSize() const { return size_; }
+  void SetFontSize(float size);
+  void SetAlign(const Anchor& align) { align_ = align; }
+
+  // Of the text at its full size: on unbroken lines, and broken to a width.
+  float PreferredWidth() const override;
+  float PreferredHeight(float width) const override;
+  float PreferredHeight() const { return PreferredHeight(rect()->Width()); }
+  // How wide another text would be on one line, in this one's type.
+  float WidthOf(std::string_view text) const;
+  // Whether some of it lies outside the box, even after shrinking.
+  bool Overflows() const;
+
+  void Draw(Painter& painter, const Bounds& box, Color tint) const override;
+
+ private:
+  struct Setting;
+  const Setting& SetIn(Vec2 room) const;
+
+  std::string text_;
+  float size_ = 14;
+  float shrinkTo_ = 0;  // the least size it may take to fit its box; 0: never shrinks
+  float lineSpacing_ = 1;
+  Anchor align_;
+  bool bold_ = false;
+  bool wrap_ = false;
+  bool tags_ = true;
+  mutable std::unique_ptr<Setting> setting_;
+};
+
+}  // namespace tupsanor
