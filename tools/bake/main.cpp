@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "runner.h"
+#include "sound.h"
 #include "units.h"
 
 namespace bake {
@@ -46,6 +47,8 @@ int Bake(const Options& options) {
   PlanUnits(recipes, plan, gallery);
   gallery.ReadDrawings(plan);
   gallery.PlanPictures(plan);
+  PlanSounds(plan);
+  PlanTunes(plan);
   PlanCopies(plan);
 
   if (!options.sheet.empty() && plan.faults.empty()) WriteSheet(options, recipes, gallery);
