@@ -10,9 +10,9 @@
 namespace bake {
 namespace {
 
-// The soundfont's samples hold nothing above 16 kHz, and the lower rate bakes a third faster.
+// The soundfont has next to nothing above 16 kHz, and a lower rate bakes sooner.
 constexpr int kRate = 32000;
-constexpr float kMusicLevel = -20;
+constexpr float kMusicLevel = -23;
 constexpr float kLouderEachPhase = 0.7f;
 
 // A folder in which the outside programs work, removed with all that they leave.
