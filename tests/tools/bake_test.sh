@@ -1,15 +1,6 @@
 #!/bin/sh
 # Drives the baker over a small content folder. Usage: bake_test.sh PATH_TO_BAKE
-set -eu
-bake=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-fail() { echo "bake_test: $*" >&2; exit 1; }
-bakes() { said=$("$bake" "${2:-src}" "${3:-out}"); [ "$said" = "$1" ] || fail "wanted '$1', got '$said'"; }
-holds() { grep -qaF -- "$2" "$1" || fail "$1 lacks '$2'"; }
-refuses() { if "$bake" src out >/dev/null 2>log; then fail "accepted $1"; fi; holds log "$1"; }
+. "$(dirname "$0")/bake_support.sh"
 
 mkdir -p src/kit src/units src/图片
 echo 'a: 1' > src/Table.yaml

@@ -14,8 +14,12 @@ constexpr std::size_t kPiecesAhead = 4;
 
 // A new buffer with what comes next, or 0 when nothing does.
 ALuint Decode(Decoder& decoder, float seconds, bool loop) {
-  const std::vector<float> samples = decoder.Read(seconds, loop);
+  std::vector<float> samples = decoder.Read(seconds, loop);
   if (samples.empty()) return 0;
+  // OpenAL shares a mono sound between the speakers, which would leave it quieter than stereo.
+  if (decoder.Channels() == 1) {
+    for (float& sample : samples) sample *= std::numbers::sqrt2_v<float>;
+  }
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   alBufferData(buffer, decoder.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
