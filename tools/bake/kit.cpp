@@ -103,7 +103,7 @@ std::string Kit::Draw(const std::string& id, const Palette& palette, const Place
   for (std::vector<const Part*> pending = {&part}; !pending.empty();) {
     const Part& user = *pending.back();
     pending.pop_back();
-    for (const std::string& used : ReferencedIds(user.definition)) {
+    for (const std::string& used : ReferencedIds(Paint(user.definition, palette, asker))) {
       const bool its_own = user.definition.find(fmt::format(R"( id="{}")", used)) != used.npos;
       if (its_own || !seen.insert(used).second) continue;
       pending.push_back(&Find(used, user.place));
