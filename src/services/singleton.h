@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "platform/assets/resources.h"
 #include "platform/core/behaviour.h"
 
 namespace tupsanor {

@@ -28,7 +28,7 @@ class EngineTest : public testing::Test {
   void Restart(std::uint64_t seed = 1);
 
   void WriteContent(const std::string& file, const std::string& text);
-  // Defines templates in YAML and instantiates the first.
+  // Instantiates the one template that the YAML defines, which may extend those of the content.
   Ref<Object> Spawn(const std::string& yaml);
   // The errors logged since the last call, one to a line.
   std::string TakeErrors();
@@ -40,7 +40,6 @@ class EngineTest : public testing::Test {
   LogListener listener_;
   EngineOptions options_;
   std::unique_ptr<Engine> engine_;
-  int spawned_ = 0;
 };
 
 }  // namespace tupsanor

@@ -13,9 +13,8 @@
 
 namespace tupsanor {
 
-class Sprite;
-class Visual;
 struct AnimatorState;
+struct Cue;
 struct StateSet;
 
 class Animator final : public Behaviour {
@@ -53,7 +52,7 @@ class Animator final : public Behaviour {
   void OnDisable() override;
 
  private:
-  struct Channel;
+  struct Node;
 
   const AnimatorState* Lookup(std::string_view state) const;
   void Bind();
@@ -61,11 +60,13 @@ class Animator final : public Behaviour {
   void Advance(float seconds);
   // False when an event has left the state or switched the animator off.
   bool FireCuesUpTo(float time);
+  void Switch(const Cue& cue);
+  void RestoreSwitches(const AnimatorState& left, const AnimatorState* entered);
   void ApplyCurves();
 
   std::shared_ptr<const StateSet> states_;
   std::string default_;
-  std::vector<Channel> channels_;
+  std::vector<Node> nodes_;
   const AnimatorState* state_ = nullptr;
   float time_ = 0;  // within the current pass
   int passes_ = 0;

@@ -45,7 +45,7 @@ class Data {
   int AsInt() const;
   bool AsBool() const;
 
-  // Lays `over` on top: maps merge key by key, null removes a key, all else is replaced.
+  // Lays `over` on top: maps merge key by key, and all else is replaced.
   void Merge(const Data& over);
 
   std::string Where() const;

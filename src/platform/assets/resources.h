@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "platform/assets/data.h"
+#include "platform/core/ref.h"
 #include "platform/core/time.h"
 
 namespace tupsanor {
@@ -79,7 +80,6 @@ class ResourceRequest {
   std::int64_t frame_ = Time::Frame();
 };
 
-std::string ClassName(const std::type_info& type);
 [[noreturn]] void FailMissingResource(const Data& path, const std::type_info& type);
 
 }  // namespace tupsanor

@@ -33,6 +33,9 @@ class SceneTemplate final : public Resource {
   std::unique_ptr<Object> prototype;
 };
 
+// The inactive tree that a definition describes; its key is the name. Throws a ContentError.
+std::unique_ptr<Object> BuildPrototype(const Data& definition);
+
 struct Placement {
   Ref<Object> parent;            // the original's local pose is kept below it
   std::optional<Vec2> position;  // in the world; set before anything wakes

@@ -20,6 +20,7 @@ class Type;
 
 class Behaviour : public Tracked {
  public:
+  static void Describe(Type<Behaviour>& type);
   ~Behaviour() override;
 
   // The life cycle. A behaviour costs nothing in a frame for the callbacks it leaves alone.
@@ -91,6 +92,7 @@ class Behaviour : public Tracked {
   friend class Object;
   friend class Scheduler;
   friend class Stage;
+  friend struct Task;
 
   using Call = void (*)(Behaviour&, MemberKey);
   template <class T, class R>

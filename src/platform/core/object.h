@@ -161,10 +161,11 @@ class Object final : public Tracked {
   Behaviour* Attach(const TypeInfo& type);  // without waking it
   void Link(Object* parent);
   void Unlink();
-  void RefreshActive();
+  void RefreshActive(bool retire = false);  // a retired object is never active again
   void MarkActive(bool parentActive);
-  void RefreshBehaviours();
-  void MarkDoomed();
+  // Safe against callbacks that change the tree.
+  void ForEachBehaviourBelow(void (*visit)(Behaviour&));
+  void RefreshDoom();
   void UpdateTransform() const;
   void TellChildrenChanged();
   void TellParentChanged();
@@ -188,7 +189,9 @@ class Object final : public Tracked {
   mutable bool stale_ = true;
   bool activeSelf_ = true;
   bool active_ = false;
-  bool doomed_ = false;
+  bool condemned_ = false;  // Destroy was called on this one
+  bool doomed_ = false;     // on this one or an ancestor
+  bool retired_ = false;
   bool kept_ = false;
   bool onStage_ = false;  // a root of the scene, as opposed to a template's own copy
 };

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 
 namespace tupsanor {
@@ -13,6 +14,9 @@ namespace detail {
 extern std::uint32_t* generations;
 [[noreturn]] void ThrowDeadRef(const char* mangledPointerType);
 }  // namespace detail
+
+// As written in the code, without its namespace.
+std::string ClassName(const std::type_info& type);
 
 // Anything a Ref can point at.
 class Tracked {

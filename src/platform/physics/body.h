@@ -17,7 +17,7 @@ class Body final : public Behaviour {
 
   // Acts for the next fixed step: velocity += force x step / mass.
   void AddForce(Vec2 force) { force_ += force; }
-  // Drops the velocity and any force not yet applied.
+  // Drops the velocity and any force not yet applied, as deactivation does.
   void Halt();
 
   void OnEnable() override;

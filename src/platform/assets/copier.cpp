@@ -1,0 +1,78 @@
+#include "platform/assets/copier.h"
+
+#include "platform/assets/template.h"
+#include "platform/assets/type.h"
+#include "platform/core/stage.h"
+
+namespace tupsanor {
+namespace {
+
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
+}  // namespace
+
+std::unique_ptr<Object> Copier::Copy(const Object& original) {
+  Copier copier;
+  copier.pairs_.reserve(64);
+  std::unique_ptr<Object> copy(new Object);
+  copier.CopyNode(original, *copy);
+  copier.RemapNode(*copy);
+  return copy;
+}
+
+void Copier::CopyNode(const Object& from, Object& to) {
+  pairs_.emplace_back(&from, &to);
+  to.name = from.name;
+  to.tag = from.tag;
+  to.depth = from.depth;
+  to.local_ = from.local_;
+  to.activeSelf_ = from.activeSelf_;
+  to.behaviours_.reserve(from.behaviours_.size());
+  for (const auto& original : from.behaviours_) {
+    Behaviour* copy = to.Attach(original->type());
+    pairs_.emplace_back(original.get(), copy);
+    for (const FieldInfo& field : copy->type().fields) {
+      field.codec->copy(field.In(copy), field.In(original.get()));
+    }
+  }
+  to.children_.reserve(from.children_.size());
+  for (const Object* original : from.children_) {
+    if (original->condemned_) continue;
+    auto* child = new Object;
+    child->Link(&to);
+    CopyNode(*original, *child);
+  }
+}
+
+void Copier::RemapNode(Object& object) const {
+  for (const auto& behaviour : object.behaviours_) {
+    for (const FieldInfo& field : behaviour->type().fields) {
+      if (field.codec->remap) field.codec->remap(field.In(behaviour.get()), *this);
+    }
+  }
+  for (Object* child : object.children_) RemapNode(*child);
+}
+
+Tracked* Counterpart(const Copier& copier, Tracked* original) {
+  if (!original) return nullptr;
+  for (const auto& [from, to] : copier.pairs_) {
+    if (from == original) return to;
+  }
+  return original;
+}
+
+Ref<Object> Instantiate(const Object& original, const Placement& placement) {
+  std::unique_ptr<Object> copy = Copier::Copy(original);
+  copy->name += kCloneSuffix;
+  return Stage::Enter(std::move(copy), placement.parent,
+                      placement.position ? &*placement.position : nullptr);
+}
+
+Ref<Object> Instantiate(const Template* original, const Placement& placement) {
+  if (!original) throw std::logic_error("instantiation of a missing template");
+  return Instantiate(original->Prototype(), placement);
+}
+
+std::string WithoutClone(std::string_view name) { return Replace(name, kCloneSuffix, ""); }
+
+}  // namespace tupsanor

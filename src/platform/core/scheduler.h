@@ -1,0 +1,21 @@
+// Scheduler: runs the delayed calls and resumes the routines that are due.
+#pragma once
+
+#include "platform/core/behaviour.h"
+
+namespace tupsanor {
+
+class Scheduler {
+ public:
+  // Calls first, then routines, each in the order they were scheduled.
+  static void RunDue();
+  static void ResumeAfterFixedStep();
+  static void Reset();
+
+ private:
+  friend class Behaviour;
+  static Task& NewTask(Behaviour& owner, bool isCall);
+  static void Sweep();
+};
+
+}  // namespace tupsanor

@@ -1,0 +1,42 @@
+// Physics: moves the bodies and reports trigger contacts, once in every fixed step.
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/collider.h"
+
+namespace tupsanor {
+
+// Contacts have a direction: a collider whose behaviours have trigger callbacks is a sensor, and
+// looks only through the colliders whose tags they sense. Each such tag has its own Box2D tree.
+class Physics {
+ public:
+  static void Step();
+  // Tells the sensors of the colliders that were switched off since the last call.
+  static void DeliverExits();
+  static void Reset();
+
+ private:
+  friend class Body;
+  friend class Collider;
+  friend std::vector<Ref<Collider>> OverlapBox(Vec2 centre, Vec2 size);
+
+  using Party = Collider::Party;
+  using Shape = Collider::Shape;
+  struct Contact;
+  struct State;
+  struct Search;
+
+  static State& state();
+  static void Examine(Collider& collider);
+  static void Track(Collider& collider);
+  static void Untrack(Collider& collider);
+  static void FindContacts(Collider& sensor);
+  static bool Touch(const Shape& a, const Shape& b);
+  static bool TouchOnTheWay(const Collider& sensor, const Collider& other);
+  static std::vector<Ref<Collider>> Touching(const Shape& shape);
+  static bool Present(const Party& party);
+  static void Deliver(const Contact& contact);
+};
+
+}  // namespace tupsanor

@@ -1,0 +1,73 @@
+#include "platform/system/engine.h"
+
+#include <vector>
+
+#include "platform/animation/animator.h"
+#include "platform/animation/tween.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/scenes.h"
+#include "platform/core/random.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/stage.h"
+#include "platform/core/time.h"
+#include "platform/physics/physics.h"
+#include "platform/system/files.h"
+
+namespace tupsanor {
+namespace {
+
+bool dev = false;
+bool quitAsked = false;
+std::vector<std::function<void()>> shutdownCallbacks;
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+  Content::SetFolder(options.contentDir);
+  SetDataFolder(options.dataDir);
+  SeedRandom(options.seed);
+  Time::Reset();
+  dev = options.dev;
+  quitAsked = false;
+}
+
+Engine::~Engine() {
+  Stage::TellQuit();
+  while (Stage::DoomRoots(true)) Stage::DestroyDoomed(Physics::DeliverExits);
+  Scheduler::Reset();
+  Physics::Reset();
+  ResetTweens();
+  Scenes::Reset();
+  Animator::MissingState().Clear();
+  for (const auto& callback : std::exchange(shutdownCallbacks, {})) callback();
+}
+
+void Engine::Frame() {
+  const int fixedSteps = Time::Advance();
+  Stage::RunStarts();
+  for (int i = 0; i < fixedSteps; ++i) {
+    Stage::RunFixedUpdates();
+    Physics::Step();
+    Scheduler::ResumeAfterFixedStep();
+  }
+  Stage::RunStarts();
+  Stage::RunUpdates();
+  Scheduler::RunDue();
+  Animator::AdvanceAll();
+  AdvanceTweens();
+  Stage::RunLateUpdates();
+  Stage::DestroyDoomed(Physics::DeliverExits);
+  Scenes::ChangeIfAsked();
+  Stage::RunStarts();
+}
+
+bool Engine::Dev() { return dev; }
+std::string_view Engine::Version() { return TUPSANOR_VERSION; }
+void Engine::Quit() { quitAsked = true; }
+bool Engine::QuitAsked() { return quitAsked; }
+
+void Engine::AtShutdown(std::function<void()> callback) {
+  shutdownCallbacks.push_back(std::move(callback));
+}
+
+}  // namespace tupsanor

@@ -1,0 +1,82 @@
+#include "platform/system/files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+
+#include <SDL_filesystem.h>
+
+namespace tupsanor {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path dataFolder;
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+[[noreturn]] void Fail(const fs::path& file, int error = errno) {
+  throw std::system_error(error, std::generic_category(), file.string());
+}
+
+File Open(const fs::path& file, const char* mode) {
+  File opened(std::fopen(file.c_str(), mode), std::fclose);
+  if (!opened) Fail(file);
+  return opened;
+}
+
+fs::path TakePath(char* owned) {
+  const fs::path path = owned ? owned : ".";
+  SDL_free(owned);
+  return path;
+}
+
+}  // namespace
+
+const fs::path& DataFolder() { return dataFolder; }
+
+void SetDataFolder(const fs::path& folder) {
+  dataFolder = folder;
+  std::error_code reportedByTheFirstWrite;
+  fs::create_directories(folder, reportedByTheFirstWrite);
+}
+
+fs::path DefaultDataFolder() {
+  // SDL gives up when the folders above its own do not exist yet.
+  if (const char* shared = std::getenv("XDG_DATA_HOME"); shared && *shared) {
+    return fs::path(shared) / "tupsanor";
+  }
+  return TakePath(SDL_GetPrefPath("", "tupsanor"));
+}
+
+fs::path DefaultContentFolder() {
+  const fs::path programs = TakePath(SDL_GetBasePath());
+  const fs::path installed = (programs / "../share/tupsanor").lexically_normal();
+  return fs::exists(installed) ? installed : (programs / TUPSANOR_CONTENT).lexically_normal();
+}
+
+std::string ReadTextFile(const fs::path& file, std::size_t maxBytes) {
+  const File in = Open(file, "rb");
+  std::string text;
+  char buffer[16384];
+  while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, in.get())) {
+    if (text.size() + count > maxBytes) Fail(file, EFBIG);
+    text.append(buffer, count);
+  }
+  if (std::ferror(in.get())) Fail(file);
+  return text;
+}
+
+void WriteTextFile(const fs::path& file, std::string_view text) {
+  const File out = Open(file, "wb");
+  if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() ||
+      std::fflush(out.get()) != 0 || fsync(fileno(out.get())) != 0) {
+    Fail(file);
+  }
+}
+
+}  // namespace tupsanor
