@@ -81,6 +81,8 @@ void Mixer::Play(int number, const Sound& sound) {
   if (sound.seconds > kLongestKeptSeconds) {
     voice.stream.emplace(sound.file);
     voice.loop = sound.loop;
+    // The default resampler is linear, which adds a fizz to music. The last is the best.
+    alSourcei(voice.source, AL_SOURCE_RESAMPLER_SOFT, alGetInteger(AL_NUM_RESAMPLERS_SOFT) - 1);
     return;  // the next refill starts it
   }
   const auto [entry, fresh] = decoded_.try_emplace(sound.file);
