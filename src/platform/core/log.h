@@ -9,7 +9,7 @@
 
 namespace tupsanor {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Info, Warning, Error, Silent };  // Silent is for SetLogEcho only
 
 // May be called from any thread. Tests and tools count every error as a failure.
 void WriteLog(LogLevel level, std::string_view message);

@@ -1,0 +1,28 @@
+// A check of the baked content. Each lives in its own file here and registers itself.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tupsanor {
+
+// Anything logged as an error, or thrown, is a fault too.
+class Report {
+ public:
+  // Something is wrong.
+  void Fault(std::string_view message);
+  // Something that the game asks for is not there. It is listed, and fails only under --strict.
+  void Missing(std::string_view what);
+  // Runs one step of a check, so that its failure does not hide the others'.
+  void Try(const std::function<void()>& step);
+
+  int missing = 0;
+};
+
+//   const ContentCheck check("tables", [](Report& report) { … });
+struct ContentCheck {
+  ContentCheck(std::string name, void (*run)(Report&));
+};
+
+}  // namespace tupsanor
