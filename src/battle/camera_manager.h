@@ -27,12 +27,14 @@ class 镜头管理器 final : public SceneSingleton<镜头管理器> {
   void Update() override;
 
  private:
+  void Pan(float targetX, bool isToRight);
   Routine DoMove(float targePosX, float speed, bool isToRight);
   void ArriveAtMonsters();
   Vec2 Jitter() const;
 
+  RoutineHandle pan_;
   float shakeDurationRemaining_ = 0;
-  float currentShakeIntensity_ = 0;
+  float maxShakeIntensity_ = 0;
   Vec2 originalLocalPosition_;
 };
 

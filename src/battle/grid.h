@@ -12,6 +12,7 @@ namespace tupsanor {
 class 角色基类;
 class 障碍物基类;
 class 水面结冰;
+class Sprite;
 
 enum class GridType { Default, Water, DeepWater, Air };
 constexpr std::string_view EnumNames(GridType) { return "Default Water DeepWater Air"; }
@@ -53,10 +54,15 @@ class 网格管理器 final : public SceneSingleton<网格管理器> {
 
   std::vector<Ref<网格>> GridList;  // column by column, rows upward
   std::string GridLevelName;
+  std::vector<const Sprite*> cellSprites;  // taken in turn, to chequer the field
 
   void CreateGridsBaseColl(const std::string& levelName, float gridAlpha);
   void ClearGridList();
   static GridType GetGridType(std::string_view levelName, int x, int y);
+
+  // The opening levels use only the middle rows.
+  int FirstRow() const { return firstRow_; }
+  int RowCount() const { return rowCount_; }
 
   // By column and row; null where the level has no such cell.
   Ref<网格> GetGridByVector(Vec2 vector) const;
@@ -76,12 +82,14 @@ class 网格管理器 final : public SceneSingleton<网格管理器> {
 
  private:
   void CreateCell(int column, int row, float alpha);
-  void ShowTerrain(const 网格& grid, float alpha) const;
+  void ShowTerrain(Ref<网格> grid, float alpha) const;
   Routine Deepen(Ref<网格> grid);
   Routine Disable(float time, Ref<网格> grid);
 
   std::deque<网格> cells_;
   std::vector<Ref<Object>> gridObjs_;  // what each cell of GridList looks like
+  int firstRow_ = 0;
+  int rowCount_ = 0;
 };
 
 }  // namespace tupsanor

@@ -98,6 +98,7 @@ class LevelManager final : public Singleton<LevelManager> {
   void SummonTuvrik_Travller();
   void CreateBoss();
   void CreateArchon();
+  void ArmTravller();
   void BuffAndModeInit();
 
   LevelState currLVState_ = LevelState::Out;

@@ -51,9 +51,9 @@ class 魔物刷新管理器 final : public SceneSingleton<魔物刷新管理器>
 
   WaveCase NextWaveCase() const;
   bool IsMajorWave(int wave) const { return Contains(MajorWaves, wave); }
+  bool IsWaveDue(WaveCase waveCase, float longestGap, float hpProportion) const;
   Routine CheckUpdate();
   Routine UpdateWave(WaveCase waveCase);
-  float WaveBudget();
   std::vector<int> DrawKinds(float budget) const;
   int DrawLine() const;
   void CreateHazards() const;
