@@ -6,14 +6,10 @@
 #include <vector>
 
 #include "platform/assets/type.h"
+#include "services/saves/save_data.h"
 #include "services/singleton.h"
 
 namespace tupsanor {
-
-struct SaveData;
-
-// The player's name until the new-game choice has been made.
-inline constexpr char kUnnamed[] = "未命名";
 
 class BagManager final : public Singleton<BagManager> {
  public:
@@ -81,6 +77,8 @@ class BagManager final : public Singleton<BagManager> {
   Routine StartUp();
   void Grant(Names& owned, const std::string& name);
   void MigrateTowerCurrency();
+
+  bool holdSaves_ = false;
 };
 
 inline BagManager& Bag() { return *BagManager::Instance(); }

@@ -1,0 +1,71 @@
+#include "services/game_manager.h"
+
+#include "platform/platform.h"
+#include "platform/system/engine.h"
+
+namespace tupsanor {
+
+REGISTER_TYPE(GameManager, Behaviour);
+
+void GameManager::Describe(Type<GameManager>& type) {
+  type.Field("GameConf", &GameManager::GameConf);
+  type.Field("test", &GameManager::test).Field("vip", &GameManager::vip);
+  type.Field("CurrLVID", &GameManager::CurrLVID).Field("skip", &GameManager::skip);
+  type.Field("isMovrelt", &GameManager::isMovrelt).Watch("CurrentSlot", &GameManager::CurrentSlot);
+}
+
+void GameManager::Wake() {
+  Singleton::Wake();
+  if (IsCopy()) return;
+  if (!Engine::Dev()) test = false;
+  ReadTable();
+  if (!GameConf) GameConf = LoadResource<tupsanor::GameConf>("GameConf");
+}
+
+void GameManager::ReadTable() { Run(LoadTable()); }
+
+Routine GameManager::LoadTable() {
+  const ResourceRequest<tupsanor::LevelInfo> levels("LevelInfo");
+  const ResourceRequest<tupsanor::CharInfo> chars("CharInfo");
+  const ResourceRequest<tupsanor::AkumaInfo> akumas("AkumaInfo");
+  const ResourceRequest<tupsanor::TutorialInfo> tutorials("TutorialInfo");
+  const ResourceRequest<tupsanor::ShopInfo> shop("ShopInfo");
+  const ResourceRequest<tupsanor::WeaponInfo> weapons("WeaponInfo");
+  const ResourceRequest<tupsanor::ArtifactInfo> artifacts("ArtifactInfo");
+  const ResourceRequest<tupsanor::ArchonInfo> archons("ArchonInfo");
+  const ResourceRequest<tupsanor::DialogueInfo> dialogues("DialogueInfo");
+  // Requests made in one frame are done in the same frame.
+  while (!dialogues.Done()) co_await NextFrame();
+
+  LevelInfo = levels.Result();
+  CharInfo = chars.Result();
+  AkumaInfo = akumas.Result();
+  TutorialInfo = tutorials.Result();
+  ShopInfo = shop.Result();
+  WeaponInfo = weapons.Result();
+  ArtifactInfo = artifacts.Result();
+  ArchonInfo = archons.Result();
+  DialogueInfo = dialogues.Result();
+  BuildConstellationTexts();
+  tablesLoaded_ = true;
+}
+
+void GameManager::BuildConstellationTexts() {
+  static constexpr std::pair<const char*, const char*> kLayers[] = {
+      {"第一层：", "元素战技的冷却时间缩短1.5秒。"},
+      {"第二层：", "被元素战技命中的目标，风元素抗性降低20%，持续7秒。"},
+      {"第三层：", "普通攻击的基础伤害提高100。"},
+      {"第四层：", "元素战技的击退距离变得更远。"},
+      {"第五层：", "元素战技的基础伤害提高100。"},
+      {"第六层：", "元素战技有20%的概率放出三行龙卷风。"},
+  };
+  constellationIntro.clear();
+  std::string allLayers;
+  for (int number = 1; const auto& [heading, text] : kLayers) {
+    constellationIntro[fmt::format("风{}", number++)] = text;
+    allLayers += fmt::format("\r\n{}{}", heading, text);
+  }
+  constellationName = {{kConstellation, allLayers}};
+}
+
+}  // namespace tupsanor
