@@ -20,9 +20,6 @@ class Button final : public Control, public ClickHandler {
   float longPressTime = 0;        // real seconds; 0: no long press
   bool m_IsUseClickAudio = true;  // for the click hook; `sound` in YAML
 
-  // Writes the first text inside the button.
-  void SetLabel(std::string_view label);
-
   void OnPointerDown(const PointerEvent& event) override;
   void OnClick(const PointerEvent&) override;
 

@@ -18,7 +18,7 @@ class Canvas final : public Behaviour, public Drawable {
   Canvas() { sortingLayer = SortingLayer::UI; }
 
   Ref<Camera> camera;  // the main one stands in for one that does not draw
-  bool world = false;  // stays where its object is, as a gauge on a unit does
+  bool world = false;  // a gauge on a unit: stays with its object and never takes the pointer
 
   Ref<Rect> rect() const { return Rect::Of(*object()); }
   Vec2 Size() const { return rect()->Size(); }

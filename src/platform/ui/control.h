@@ -24,7 +24,10 @@ class Control : public Behaviour, public HoverHandler, public PressHandler {
   // Its own switch and those of the canvas groups above it.
   bool Interactable() const;
   void SetInteractable(bool interactable);
+  // Writes the first text inside the control.
+  void SetLabel(std::string_view label);
 
+  void OnLoaded(const Data& fields) override;
   void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -39,6 +42,7 @@ class Control : public Behaviour, public HoverHandler, public PressHandler {
  private:
   void ShowState();
 
+  std::string label_;  // as the layout gives it
   bool interactable_ = true;
   bool hovered_ = false;
   bool pressed_ = false;

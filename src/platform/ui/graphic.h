@@ -30,6 +30,9 @@ class Graphic : public Visual {
   Rect* rect_ = nullptr;
 };
 
+// The corners of a box rounded off, anticlockwise, in steps fine enough for that many pixels.
+std::vector<Vec2> RoundedOutline(const Bounds& box, float radius, float radiusInPixels);
+
 // What is below this node is drawn, and takes the pointer, only inside its box.
 class Mask final : public Behaviour {
  public:

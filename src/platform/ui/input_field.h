@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/input/input.h"
 #include "platform/ui/control.h"
 #include "platform/ui/text.h"
 
@@ -20,7 +21,7 @@ class InputField final : public Control, public DragHandler {
   bool digitsOnly = false;
 
   // Children of one masked area, anchored at its left.
-  Ref<Text> label;
+  Ref<Text> display;
   Ref<Text> placeholder;
   Ref<Rect> caret;
   Ref<Rect> selection;
@@ -37,22 +38,25 @@ class InputField final : public Control, public DragHandler {
   void OnDisable() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  bool DragsAtOnce() const override { return true; }
 
  private:
   std::string Acceptable(std::string_view text, int room) const;
-  std::string_view Selected() const;
-  std::size_t PlaceAt(Vec2 world) const;
-  void MoveCaret(std::size_t to, bool extend);
+  std::string Selected() const;
+  int PlaceAt(Vec2 world) const;
+  void MoveCaret(int to, bool extend);
   void ReplaceSelection(std::string_view text);
-  void ReadMovementKeys();
-  void ReadEditingKeys();
+  void Take(const Keystroke& stroke);
+  void RunShortcut(Key key);
+  void Erase(int step);
+  void Step(int step, bool extend);
   void Show();
 
   std::string text_;
   std::string composition_;  // what the input method has not committed yet
-  // Byte offsets; the selection lies between them.
-  std::size_t caret_ = 0;
-  std::size_t mark_ = 0;
+  // In characters; the selection lies between them.
+  int caret_ = 0;
+  int mark_ = 0;
   float scroll_ = 0;
   std::int64_t blinkFrom_ = 0;
 };

@@ -55,6 +55,8 @@ class DragHandler {
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
+  // Otherwise a drag begins only once the pointer has clearly left its place.
+  virtual bool DragsAtOnce() const { return false; }
 
  protected:
   ~DragHandler() = default;

@@ -67,7 +67,7 @@ class Rect final : public Behaviour, private TransformDriver {
   // How many times a box has been worked out in this process.
   static std::int64_t LayoutCount();
 
-  Vec2 Size() const { return Box().Size(); }
+  Vec2 Size() const;
   float Width() const { return Size().x; }
   float Height() const { return Size().y; }
   // On a stretched axis this moves the margins.
@@ -123,7 +123,12 @@ class Rect final : public Behaviour, private TransformDriver {
   void Resolve();
   float WantedWidth() const;
   float WantedHeight(float width) const;
-  Bounds AnchoredSlot(const Bounds& parent) const;
+  void HangIn(const Bounds& parent);
+  void FollowCamera();
+  Vec2 RestingPlace() const { return corner_ + extent_ * pivot_; }
+  Bounds KnownBox() const;
+  template <class V>
+  void Change(V& field, const V& value);
 
   Anchor anchor_;
   Vec2 pivot_{0.5f, 0.5f};
@@ -134,9 +139,10 @@ class Rect final : public Behaviour, private TransformDriver {
   float grow_ = 0;     // its share of the spare length of a row or column
   bool free_ = false;  // stays out of its parent's layout
 
-  Bounds slot_;  // in the parent, before pos_ is added
-  Vec2 slotSize_;
-  Object* placedIn_ = nullptr;
+  // As last worked out. The corner is the lower left one in the parent, before pos_ is added.
+  Vec2 corner_;
+  Vec2 extent_;
+  Rect* screen_ = nullptr;  // the canvas at or above it that follows the camera
   bool stale_ = true;
 };
 

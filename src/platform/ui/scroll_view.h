@@ -49,6 +49,7 @@ class ScrollBar final : public Behaviour, public PressHandler, public DragHandle
  public:
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  bool DragsAtOnce() const override { return true; }
 
  private:
   float grip_ = 0;  // how far above the thumb's middle it is held

@@ -10,7 +10,7 @@ class Slider final : public Control, public DragHandler {
   static void Describe(Type<Slider>& type);
 
   BindableEvent<float> onChange;  // on a real change, by the player or by code
-  // Both span their parents; the handle's parent is the track.
+  // Children of the track: the fill stretches from its left end to the handle.
   Ref<Rect> fill;
   Ref<Rect> handle;
   bool whole = false;  // whole numbers only
@@ -29,8 +29,11 @@ class Slider final : public Control, public DragHandler {
   void Wake() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  bool DragsAtOnce() const override { return true; }
 
  private:
+  void Show();
+
   float min_ = 0;
   float max_ = 1;
   float value_ = 0;

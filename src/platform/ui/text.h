@@ -8,6 +8,9 @@
 
 namespace tupsanor {
 
+class TextLayout;
+struct TextStyle;
+
 class Text final : public Graphic {
  public:
   static void Describe(Type<Text>& type);
@@ -23,22 +26,24 @@ class Text final : public Graphic {
   void SetText(float number);  // in its shortest form
   float FontSize() const { return size_; }
   void SetFontSize(float size);
-  void SetAlign(const Anchor& align) { align_ = align; }
+  void SetAlign(const Anchor& align);
 
   // Of the text at its full size: on unbroken lines, and broken to a width.
   float PreferredWidth() const override;
   float PreferredHeight(float width) const override;
   float PreferredHeight() const { return PreferredHeight(rect()->Width()); }
-  // How wide another text would be on one line, in this one's type.
-  float WidthOf(std::string_view text) const;
+  // Another text in this one's type, on one line that begins at x = 0.
+  TextLayout OnOneLine(std::string_view text) const;
   // Whether some of it lies outside the box, even after shrinking.
   bool Overflows() const;
 
   void Draw(Painter& painter, const Bounds& box, Color tint) const override;
 
  private:
-  struct Setting;
-  const Setting& SetIn(Vec2 room) const;
+  struct Cache;
+  TextStyle Style() const;
+  const TextLayout& SetIn(const Bounds& box) const;
+  void Changed();
 
   std::string text_;
   float size_ = 14;
@@ -48,7 +53,7 @@ class Text final : public Graphic {
   bool bold_ = false;
   bool wrap_ = false;
   bool tags_ = true;
-  mutable std::unique_ptr<Setting> setting_;
+  std::unique_ptr<Cache> cache_;
 };
 
 }  // namespace tupsanor

@@ -21,15 +21,16 @@ class Toggle final : public Control, public ClickHandler {
   Ref<ToggleGroup> Group() const { return group_; }
   void SetGroup(Ref<ToggleGroup> group);
 
+  void OnCreated() override;
   void Wake() override;
   void OnClick(const PointerEvent&) override;
 
  private:
   void Set(bool on, bool notify);
-  void Change(bool on, bool notify);
+
   void ShowMarks();
 
-  Ref<ToggleGroup> group_;
+  Ref<ToggleGroup> group_;  // by default its parent's
   bool on_ = false;
 };
 
