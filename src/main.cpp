@@ -1,1 +1,53 @@
-int main() {}
+// The game's program: reads the flags, opens the window and runs the hall scene.
+
+#include <cstdio>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/assets/scenes.h"
+#include "platform/system/engine.h"
+#include "platform/system/files.h"
+#include "platform/system/loop.h"
+#include "platform/system/window.h"
+#include "platform/text/font.h"
+
+namespace tupsanor {
+namespace {
+
+constexpr char kFirstScene[] = "开始界面";
+
+void Play(const EngineOptions& options) {
+  const auto scene = options.contentDir / "scenes" / (kFirstScene + std::string(".yaml"));
+  if (!std::filesystem::exists(scene)) {
+    throw std::runtime_error("the game's content is not in " + options.contentDir.string());
+  }
+  RequireFont();
+  Window window("Tupsanor", Window::Kind::OnDisplay);
+  Engine engine(options);
+  Scenes::Load(kFirstScene);
+  RunInRealTime(engine, window);
+}
+
+}  // namespace
+}  // namespace tupsanor
+
+int main(int argc, char** argv) try {
+  using namespace tupsanor;
+  EngineOptions options{.seed = std::random_device()()};
+  CLI::App app("Tupsanor, a lane tower-defence game.");
+  app.set_version_flag("--version", "Tupsanor " + std::string(Engine::Version()));
+  app.add_option("--content", options.contentDir, "The folder of baked content")->type_name("DIR");
+  app.add_option("--data-dir", options.dataDir, "The folder for saves and settings")
+      ->type_name("DIR");
+  app.add_flag("--dev", options.dev, "Turn on the developer's shortcuts");
+  CLI11_PARSE(app, argc, argv);
+
+  if (options.contentDir.empty()) options.contentDir = DefaultContentFolder();
+  if (options.dataDir.empty()) options.dataDir = DefaultDataFolder();
+  Play(options);
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "tupsanor: %s\n", error.what());
+  return 1;
+}

@@ -37,6 +37,7 @@ struct Brush {
   float scale = 0;
   float flash = 0;
   bool additive = false;
+  bool soft = false;  // without a sprite, paints a dot that fades at its rim
 };
 
 class Painter {
@@ -67,13 +68,19 @@ class Painter {
   void PushClip(std::span<const Vec2> convexPolygon);
   void PopClip();
 
-  // Draws the whole scene as the main camera sees it.
-  void DrawScene();
+  // Gathers the scene as the main camera sees it; false when it looks just as it did last time.
+  bool ComposeScene();
+  // Sends what was gathered to the graphics device.
+  void Submit();
+  int BatchCount() const;
   Textures& GetTextures();
-  // The calls to the graphics device in the last scene.
-  int Batches() const;
 
  private:
+  // Pixels of the sprite's file to one of the screen.
+  float ShrinkOf(const Brush& brush, const Vertex& a, const Vertex& b, const Vertex& c) const;
+  // `share` scales the colour; `covering` is how much of what lies behind is hidden.
+  void Paint(const Patch& patch, std::span<const Vertex> vertices, std::span<const int> indices, float share = 1, float covering = 1);
+
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -1,0 +1,191 @@
+#include "platform/render/textures.h"
+
+#include "platform/core/log.h"
+#include "platform/render/sprite.h"
+
+namespace tupsanor {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr int kLargestPacked = 512;
+// Beyond this many pages the atlas is mostly what earlier scenes left, and starts afresh.
+constexpr std::size_t kMostPages = 3;
+constexpr Bounds kWholeTexture{{0, 1}, {1, 0}};
+
+// Bilinear sampling is clean up to a little under two pixels to one.
+int DivisorFor(float longSide, float shrink, int largestSide) {
+  constexpr float kMostShrink = 1.8f;
+  constexpr float kSmallestSide = 16;
+  float divisor = 1;
+  while (longSide / divisor > static_cast<float>(largestSide) ||
+         (shrink / divisor > kMostShrink && longSide / divisor > kSmallestSide)) {
+    divisor *= 2;
+  }
+  return static_cast<int>(divisor);
+}
+
+Bitmap MakeSoftDot() {
+  constexpr int kSide = 32;
+  Bitmap dot(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float radius = (Vec2(x + 0.5f, y + 0.5f) / (kSide / 2.f) - Vec2{1, 1}).Length();
+      dot.At(x, y) = Bitmap::White(static_cast<std::uint8_t>(255 * SmoothStep((1 - radius) * 2)));
+    }
+  }
+  return dot;
+}
+
+}  // namespace
+
+SDL_BlendMode PremultipliedBlend() {
+  static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  return mode;
+}
+
+Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  largestSide_ = std::max(kPageSide, std::min(info.max_texture_width, info.max_texture_height));
+}
+
+void Textures::BeginFrame() {
+  ++frame_;
+  const auto unused = [this](const auto& entry) {
+    return frame_ - entry.second.lastDrawn > kFramesKept;
+  };
+  std::erase_if(large_, unused);
+  std::erase_if(live_, unused);
+
+  // A scene that really needs so many pages must not reload them in every frame.
+  if (pages_.size() <= kMostPages || frame_ - lastSweep_ < 10 * kFramesKept) return;
+  lastSweep_ = frame_;
+  pages_.clear();
+  packed_.clear();
+  glyphs_.clear();
+  dot_ = {};
+}
+
+Patch Textures::Picture(const Sprite& sprite, float shrink, bool silhouette) {
+  const float longSide = std::max(sprite.size.x, sprite.size.y) * sprite.density;
+  const PictureKey key{&sprite, DivisorFor(longSide, shrink, largestSide_), silhouette};
+  if (const auto found = packed_.find(key); found != packed_.end()) return found->second;
+  if (const auto found = large_.find(key); found != large_.end()) return Use(found->second);
+  if (unreadable_.contains(&sprite)) return {};
+  try {
+    return LoadPicture(key);
+  } catch (const std::runtime_error& error) {
+    LogError("{}", error.what());
+    unreadable_.insert(&sprite);
+    return {};
+  }
+}
+
+Patch Textures::LoadPicture(const PictureKey& key) {
+  Bitmap bitmap = Bitmap::Load(key.sprite->file, key.divisor);
+  if (key.silhouette) {
+    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = Bitmap::White(pixel.a);
+  }
+  if (std::max(bitmap.width, bitmap.height) <= kLargestPacked) return packed_[key] = Pack(bitmap);
+
+  Single single{.texture = Create(bitmap.width, bitmap.height), .opaque = bitmap.Opaque()};
+  Upload(single.texture.get(), {0, 0, bitmap.width, bitmap.height}, bitmap.pixels.data());
+  return Use(large_[key] = std::move(single));
+}
+
+Patch Textures::Live(const LivePicture& picture) {
+  if (picture.pixels.empty() || Count(picture.pixels) != picture.width * picture.height * 4) {
+    return {};
+  }
+  Single& single = live_[&picture];
+  // One that went undrawn may be another picture at the same address.
+  bool stale = single.revision != picture.revision || single.lastDrawn < frame_ - 1;
+  if (single.width != picture.width || single.height != picture.height) {
+    single = {Create(picture.width, picture.height), true, 0, 0, picture.width, picture.height};
+    stale = true;
+  }
+  if (stale) {
+    Upload(single.texture.get(), {0, 0, picture.width, picture.height}, picture.pixels.data());
+    single.revision = picture.revision;
+  }
+  return Use(single);
+}
+
+const GlyphPatch& Textures::Glyph(const GlyphRequest& request) {
+  if (const auto found = glyphs_.find(request.Key()); found != glyphs_.end()) return found->second;
+  const GlyphImage image = RenderGlyph(request);
+  const Patch patch = image.bitmap.pixels.empty() ? Patch{} : Pack(image.bitmap);
+  return glyphs_[request.Key()] = {patch, image.box};
+}
+
+Patch Textures::Plain(SDL_Texture* preferred) {
+  for (const Page& page : pages_) {
+    if (page.texture.get() == preferred) return page.plain;
+  }
+  return pages_.empty() ? AddPage().plain : pages_.front().plain;
+}
+
+Patch Textures::SoftDot() {
+  if (!dot_.texture) dot_ = Pack(MakeSoftDot());
+  return dot_;
+}
+
+SdlPtr<SDL_Texture> Textures::Create(int width, int height) {
+  auto texture = OwnOrThrow(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+      "cannot create a texture");
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+void Textures::Upload(SDL_Texture* texture, const SDL_Rect& area, const void* pixels) {
+  SDL_UpdateTexture(texture, &area, pixels, area.w * 4);
+  ++uploads_;
+}
+
+Patch Textures::Use(Single& single) const {
+  single.lastDrawn = frame_;
+  return {single.texture.get(), kWholeTexture, single.opaque};
+}
+
+Patch Textures::Pack(const Bitmap& bitmap) {
+  for (Page& page : pages_) {
+    if (const Patch patch = PackOn(page, bitmap); patch.texture) return patch;
+  }
+  return PackOn(AddPage(), bitmap);
+}
+
+// Pictures of about the same height stand side by side on a shelf.
+Patch Textures::PackOn(Page& page, const Bitmap& bitmap) {
+  const int width = bitmap.width + 2;
+  const int step = bitmap.height < 64 ? 8 : 32;
+  const int height = (bitmap.height + 2 + step - 1) / step * step;
+  auto shelf = std::ranges::find_if(page.shelves, [&](const Shelf& candidate) {
+    return candidate.height == height && candidate.used + width <= kPageSide;
+  });
+  if (shelf == page.shelves.end()) {
+    const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
+    if (top + height > kPageSide || width > kPageSide) return {};
+    shelf = page.shelves.insert(shelf, {top, height, 0});
+  }
+  const Bitmap padded = bitmap.Padded();
+  Upload(page.texture.get(), {shelf->used, shelf->y, padded.width, padded.height},
+         padded.pixels.data());
+  const Vec2 bottomLeft(shelf->used + 1, shelf->y + 1 + bitmap.height);
+  const Vec2 topRight(shelf->used + 1 + bitmap.width, shelf->y + 1);
+  shelf->used += width;
+  return {page.texture.get(), {bottomLeft / kPageSide, topRight / kPageSide}};
+}
+
+Textures::Page& Textures::AddPage() {
+  Page& page = pages_.emplace_back(Page{Create(kPageSide, kPageSide)});
+  Bitmap white(1, 1);
+  white.At(0, 0) = Bitmap::White(255);
+  page.plain = PackOn(page, white);
+  page.plain.uv = Bounds::Around(page.plain.uv.Centre(), {});
+  return page;
+}
+
+}  // namespace tupsanor

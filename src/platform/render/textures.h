@@ -1,0 +1,98 @@
+// Textures: the pictures and glyphs that are on the graphics device. Each is loaded when it is first
+// drawn, at about the size it has on the screen. Small ones share atlas pages; a large one has a
+// texture to itself, and gives it back when it has not been drawn for a while.
+#pragma once
+
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "platform/render/bitmap.h"
+#include "platform/render/painter.h"
+#include "platform/system/sdl.h"
+#include "platform/text/font.h"
+
+namespace tupsanor {
+
+struct Patch {
+  SDL_Texture* texture = nullptr;  // null when there is nothing to draw
+  Bounds uv;                       // where the bottom left and top right corners are in it
+  bool opaque = false;
+};
+
+struct GlyphPatch {
+  Patch patch;
+  Bounds box;  // in pixels from the pen, y up
+};
+
+// All colours are premultiplied, so that glow and ordinary drawing share one blend mode.
+SDL_BlendMode PremultipliedBlend();
+
+class Textures {
+ public:
+  static constexpr int kFramesKept = 300;
+
+  explicit Textures(SDL_Renderer* renderer);
+
+  // `shrink` is how many of the file's pixels fall on one of the screen. A silhouette is the
+  // picture's shape in white. A file that cannot be read is logged once.
+  Patch Picture(const Sprite& sprite, float shrink, bool silhouette = false);
+  Patch Live(const LivePicture& picture);
+  const GlyphPatch& Glyph(const GlyphRequest& request);
+  // On the given texture when that is a page, so that the batch goes on.
+  Patch Plain(SDL_Texture* preferred);
+  Patch SoftDot();
+
+  // Patches from before this call may no longer be used.
+  void BeginFrame();
+
+  // Counts every transfer of pixels to the device.
+  int Uploads() const { return uploads_; }
+  int TextureCount() const { return static_cast<int>(pages_.size() + large_.size() + live_.size()); }
+
+ private:
+  struct Shelf {
+    int y, height, used;
+  };
+  struct Page {
+    SdlPtr<SDL_Texture> texture;
+    std::vector<Shelf> shelves;
+    Patch plain;
+  };
+  struct Single {
+    SdlPtr<SDL_Texture> texture;
+    bool opaque = false;
+    int lastDrawn = 0;
+    std::uint64_t revision = 0;
+    int width = 0, height = 0;
+  };
+  struct PictureKey {
+    const Sprite* sprite;
+    int divisor;
+    bool silhouette;
+    auto operator<=>(const PictureKey&) const = default;
+  };
+
+  SdlPtr<SDL_Texture> Create(int width, int height);
+  void Upload(SDL_Texture* texture, const SDL_Rect& area, const void* pixels);
+  Patch Use(Single& single) const;
+  Patch LoadPicture(const PictureKey& key);
+  Patch Pack(const Bitmap& bitmap);
+  Patch PackOn(Page& page, const Bitmap& bitmap);
+  Page& AddPage();
+
+  SDL_Renderer* renderer_;
+  int largestSide_ = 0;
+  std::vector<Page> pages_;
+  std::map<PictureKey, Patch> packed_;
+  std::map<PictureKey, Single> large_;
+  std::map<const LivePicture*, Single> live_;
+  std::unordered_map<std::uint64_t, GlyphPatch> glyphs_;
+  std::set<const Sprite*> unreadable_;
+  Patch dot_;
+  int frame_ = 0;
+  int lastSweep_ = 0;
+  int uploads_ = 0;
+};
+
+}  // namespace tupsanor

@@ -1,0 +1,155 @@
+#include "platform/system/window.h"
+
+#include "platform/input/sdl_input.h"
+#include "platform/render/painter.h"
+#include "platform/system/engine.h"
+#include "platform/system/screen.h"
+#include "platform/system/sdl.h"
+
+namespace tupsanor {
+namespace {
+
+constexpr int kLeastWidth = 480;
+constexpr int kLeastHeight = 270;
+
+struct VideoSystem {
+  explicit VideoSystem(Window::Kind kind) {
+    const bool offscreen = kind == Window::Kind::Offscreen;
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("there is no display");
+    // Left to itself, SDL falls back to a driver that shows nothing.
+    if (HasDisplay() || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("there is no display to open a window on");
+  }
+  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+}  // namespace
+
+struct Window::State {
+  VideoSystem video;
+  SdlPtr<SDL_Window> window;
+  SdlPtr<SDL_Renderer> renderer;
+  std::unique_ptr<Painter> painter;
+  float pixelsPerPoint = 1;
+  bool damaged = true;
+  bool shown = false;
+  // As last applied.
+  bool fullScreen = false;
+  Vec2 windowedSize = Screen::WindowedSize();
+  std::optional<Bounds> typingBox;
+};
+
+Window::Window(const std::string& title, Kind kind) : state_(new State{VideoSystem(kind)}) {
+  // It stays hidden until the game's first frame has chosen a mode.
+  state_->window = OwnOrThrow(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       Screen::Width(), Screen::Height(),
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+      "cannot open a window");
+  const Uint32 sync = kind == Kind::OnDisplay ? SDL_RENDERER_PRESENTVSYNC : 0;
+  state_->renderer =
+      OwnOrThrow(SDL_CreateRenderer(state_->window.get(), -1, SDL_RENDERER_ACCELERATED | sync),
+                 "cannot draw without OpenGL (on Debian: libgl1-mesa-dri)");
+  state_->painter = std::make_unique<Painter>(Renderer());
+  if (kind == Kind::Offscreen) return;
+  SDL_SetWindowMinimumSize(state_->window.get(), kLeastWidth, kLeastHeight);
+  SDL_StopTextInput();
+  MeasureScreen();
+}
+
+Window::~Window() = default;
+
+Painter& Window::GetPainter() { return *state_->painter; }
+SDL_Renderer* Window::Renderer() { return state_->renderer.get(); }
+
+void Window::PumpEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) {
+      Engine::Quit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      state_->damaged = true;
+      MeasureScreen();
+    } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+      state_->painter = std::make_unique<Painter>(Renderer());
+    } else if (auto input = TranslateEvent(event, state_->pixelsPerPoint)) {
+      Input::Post(std::move(*input));
+    }
+  }
+  FollowTyping();
+}
+
+void Window::MeasureScreen() {
+  int width = 0, height = 0, points = 0;
+  SDL_GetRendererOutputSize(Renderer(), &width, &height);
+  SDL_GetWindowSize(state_->window.get(), &points, nullptr);
+  if (width <= 0 || height <= 0 || points <= 0) return;
+  Screen::SetSize(Vec2(width, height));
+  state_->pixelsPerPoint = static_cast<float>(width) / static_cast<float>(points);
+}
+
+void Window::FollowScreenMode() {
+  SDL_Window* window = state_->window.get();
+  const bool modeChanged =
+      std::exchange(state_->fullScreen, Screen::FullScreen()) != Screen::FullScreen();
+  const bool sizeChanged =
+      std::exchange(state_->windowedSize, Screen::WindowedSize()) != Screen::WindowedSize();
+  if (modeChanged) {
+    SDL_SetWindowFullscreen(window, Screen::FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  if ((modeChanged || sizeChanged) && !Screen::FullScreen()) {
+    // The size comes from a file, and may be from a larger display.
+    Vec2 size = Screen::WindowedSize() / state_->pixelsPerPoint;
+    size = {std::max<float>(size.x, kLeastWidth), std::max<float>(size.y, kLeastHeight)};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(display, &room) == 0) {
+      size *= std::min({1.f, room.w / size.x, room.h / size.y});
+    }
+    SDL_SetWindowSize(window, RoundToInt(size.x), RoundToInt(size.y));
+    const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(display, 0));
+    SDL_SetWindowPosition(window, centred, centred);
+  }
+  if (!std::exchange(state_->shown, true)) SDL_ShowWindow(window);
+}
+
+void Window::FollowTyping() {
+  const std::optional<Bounds>& box = Input::TypingBox();
+  if (std::exchange(state_->typingBox, box) == box) return;
+  if (!box) return SDL_StopTextInput();
+  const Vec2 corner = Vec2{box->min.x, Screen::Size().y - box->max.y} / state_->pixelsPerPoint;
+  const Vec2 size = box->Size() / state_->pixelsPerPoint;
+  SDL_Rect rect{ToInt(corner.x), ToInt(corner.y), ToInt(size.x), ToInt(size.y)};
+  SDL_SetTextInputRect(&rect);
+  if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+void Window::Present() {
+  if (HasDisplay()) FollowScreenMode();
+  if (SDL_GetWindowFlags(state_->window.get()) & SDL_WINDOW_MINIMIZED) return;
+  if (!GetPainter().ComposeScene() && !state_->damaged) return;
+  state_->damaged = false;
+  GetPainter().Submit();
+  SDL_RenderPresent(Renderer());
+}
+
+Bitmap Window::Capture() {
+  GetPainter().ComposeScene();
+  GetPainter().Submit();
+  Bitmap picture(Screen::Width(), Screen::Height());
+  const SDL_Rect area{0, 0, picture.width, picture.height};
+  if (SDL_RenderReadPixels(Renderer(), &area, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                           picture.width * 4) != 0) {
+    ThrowSdlError("cannot read the screen");
+  }
+  for (Bitmap::Pixel& pixel : picture.pixels) pixel.a = 255;
+  return picture;
+}
+
+}  // namespace tupsanor
