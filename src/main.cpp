@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/assets/scenes.h"
+#include "platform/audio/audio_device.h"
 #include "platform/system/engine.h"
 #include "platform/system/files.h"
 #include "platform/system/loop.h"
@@ -24,6 +25,7 @@ void Play(const EngineOptions& options) {
   }
   RequireFont();
   Window window("Tupsanor", Window::Kind::OnDisplay);
+  AudioDevice audio;
   Engine engine(options);
   Scenes::Load(kFirstScene);
   RunInRealTime(engine, window);

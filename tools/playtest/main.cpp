@@ -1,1 +1,91 @@
-int main() {}
+// playtest: plays the real game from a script, without a display, and reports in one line of JSON.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/system/files.h"
+#include "playtest/playthrough.h"
+#include "playtest/probe.h"
+#include "playtest/script.h"
+
+namespace tupsanor {
+namespace {
+
+class ThrowAwayFolder {
+ public:
+  ThrowAwayFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+    path = name;
+  }
+  ~ThrowAwayFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+
+  std::filesystem::path path;
+};
+
+// Runs what the command line asked for, prints the report, and tells whether all went well.
+bool Play(const PlayOptions& options, const std::function<void(Playthrough&)>& script) {
+  const auto began = std::chrono::steady_clock::now();
+  Playthrough play(options);
+  int failures = 0;
+  try {
+    script(play);
+    play.EnsureStarted();
+  } catch (const std::exception& error) {
+    fmt::print("FAILED {}\n", error.what());
+    ++failures;
+  }
+  const std::uint64_t hash = play.Started() ? StateHash() : 0;
+  play.Stop();
+
+  for (const std::string& state : play.MissingStates()) fmt::print("missing state: {}\n", state);
+  const Names errors = play.Errors();
+  if (!errors.empty()) fmt::print("FAILED the first unexpected error: {}\n", errors.front());
+  failures += Count(errors);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+  fmt::print(R"({{"ok": {}, "frames": {}, "seconds": {:.3f}, "errors": {}, "hash": "{:016x}"}})"
+             "\n",
+             failures == 0, play.FrameCount(), took.count(), failures, hash);
+  return failures == 0;
+}
+
+}  // namespace
+}  // namespace tupsanor
+
+int main(int argc, char** argv) try {
+  using namespace tupsanor;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  PlayOptions options;
+  std::filesystem::path script;
+  std::string size = "1280x720";
+  bool verbose = false;
+
+  CLI::App app("Plays Tupsanor from a script; docs/playtest.md has the details.");
+  app.footer("Commands:\n" + DescribeCommands());
+  app.add_option("script", script, "The script, or - for the standard input")->required();
+  app.add_option("--content", options.engine.contentDir, "The folder of baked content");
+  app.add_option("--data-dir", options.engine.dataDir, "Saves; by default a throw-away folder");
+  app.add_option("--seed", options.engine.seed, "The random seed")->capture_default_str();
+  app.add_option("--size", size, "The screen, in pixels")->capture_default_str();
+  app.add_option("--shots", options.screenshotDir, "The folder for screenshots");
+  app.add_flag("--draw", options.drawEveryFrame, "Draw every frame");
+  app.add_flag("--dev", options.engine.dev, "Turn on the developer's shortcuts");
+  app.add_flag("--verbose", verbose, "Show the whole log, not only warnings and errors");
+  CLI11_PARSE(app, argc, argv);
+
+  const ThrowAwayFolder folder;
+  if (options.engine.dataDir.empty()) options.engine.dataDir = folder.path;
+  if (options.engine.contentDir.empty()) options.engine.contentDir = DefaultContentFolder();
+  options.screenSize = SizeWord(size);
+  SetLogEcho(verbose ? LogLevel::Info : LogLevel::Warning);
+  return Play(options, [&](Playthrough& play) { RunScript(play, script); }) ? 0 : 1;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "playtest: %s\n", error.what());
+  return 2;
+}
