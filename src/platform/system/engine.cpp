@@ -10,8 +10,11 @@
 #include "platform/core/scheduler.h"
 #include "platform/core/stage.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/system/files.h"
+#include "platform/system/screen.h"
+#include "platform/ui/pointer.h"
 
 namespace tupsanor {
 namespace {
@@ -38,18 +41,23 @@ Engine::~Engine() {
   Physics::Reset();
   ResetTweens();
   Scenes::Reset();
+  Pointer::Reset();
+  Input::Reset();
+  Screen::Reset();
   Animator::MissingState().Clear();
   for (const auto& callback : std::exchange(shutdownCallbacks, {})) callback();
 }
 
 void Engine::Frame() {
   const int fixedSteps = Time::Advance();
+  Input::BeginFrame();
   Stage::RunStarts();
   for (int i = 0; i < fixedSteps; ++i) {
     Stage::RunFixedUpdates();
     Physics::Step();
     Scheduler::ResumeAfterFixedStep();
   }
+  Pointer::Dispatch();
   Stage::RunStarts();
   Stage::RunUpdates();
   Scheduler::RunDue();
