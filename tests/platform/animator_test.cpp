@@ -1,0 +1,89 @@
+#include "platform/probe.h"
+
+namespace tupsanor {
+namespace {
+
+class Animators : public ProbeTest {
+ protected:
+  Ref<Object> unit = Make(R"(
+    u:
+      Probe: {}
+      Collider: {}
+      Animator:
+        states:
+          idle: {loop: true}
+          spin: {length: 0.1, loop: true, events: [[0, Note, a], [0.05, Note, b], [end, Note, c]]}
+          swing:
+            clip:
+              length: 2
+              marks: {blow: 1}
+              tracks: {arm.x: [[0, 0], [2, 4, linear]], .collider: [[0.5, false]]}
+            length: 1
+            next: idle
+            restarts: true
+            events: [[blow, Note, blow], [0.9, Note, late]]
+          hold: {length: 0.5}
+      children:
+        arm: {pos: [1, 0]})");
+  Ref<Animator> animator = unit->Get<Animator>();
+};
+
+TEST_F(Animators, ALongStepLosesNoEvent) {
+  animator->Play("spin");
+  animator->speed = 15;
+  Frames();
+  EXPECT_EQ(Probe::Story(), "u:a u:b u:c u:a u:b u:c u:a u:b");
+  EXPECT_NEAR(animator->NormalizedTime(), 2.5f, 1e-3);
+}
+
+TEST_F(Animators, AStateIsStretchedFollowedAndUndone) {
+  animator->Play("swing");
+  Frames(29);
+  EXPECT_EQ(Probe::Story(), "");
+  Frames();
+  EXPECT_EQ(Probe::Story(), "u:blow");
+  EXPECT_NEAR(unit->Child("arm")->Position().x, 3, 1e-3);
+  EXPECT_FALSE(unit->Get<Collider>()->Enabled());
+  Pass(1);
+  EXPECT_EQ(animator->CurrentState(), "idle");
+  EXPECT_EQ(unit->Child("arm")->Position().x, 1);
+  EXPECT_TRUE(unit->Get<Collider>()->Enabled());
+}
+
+TEST_F(Animators, AClipThatWasLeftFiresNoMoreAndALateStartNothingEarlier) {
+  unit->Get<Probe>()->then = [&](const std::string&) { animator->CrossFade("idle", 0.2f); };
+  animator->speed = 60;
+  animator->Play("swing");
+  Frames();
+  EXPECT_EQ(Probe::Story(), "u:blow");
+  animator->PlayFrom("swing", 0.6f);
+  Frames();
+  EXPECT_EQ(Probe::Story(), "u:late");
+}
+
+TEST_F(Animators, OnlyAStateMarkedSoRestarts) {
+  for (const auto& [state, time] : {std::pair{"swing", 0.f}, {"hold", 0.5f}}) {
+    animator->Play(state);
+    Frames(15);
+    animator->Play(state);
+    animator->Play("missing");
+    EXPECT_EQ(animator->CurrentState(), state);
+    EXPECT_NEAR(animator->NormalizedTime(), time, 1e-3);
+  }
+  Frames(45);
+  EXPECT_NEAR(animator->NormalizedTime(), 2, 1e-3);
+}
+
+TEST_F(Animators, SpeedZeroHaltsAndSurvivesPooling) {
+  animator->Play("spin");
+  animator->speed = 0;
+  Pass(1);
+  EXPECT_EQ(Probe::Story(), "");
+  unit->SetActive(false);
+  unit->SetActive(true);
+  EXPECT_EQ(animator->CurrentState(), "idle");
+  EXPECT_EQ(animator->speed, 0);
+}
+
+}  // namespace
+}  // namespace tupsanor

@@ -1,0 +1,125 @@
+#include "platform/animation/tween.h"
+#include "platform/probe.h"
+#include "platform/system/preferences.h"
+
+namespace tupsanor {
+namespace {
+
+using Objects = ProbeTest;
+
+TEST_F(Objects, DestructionWaitsForTheEndOfTheFrame) {
+  const auto parent = Make("a: {LifeProbe: {}, children: {b: {LifeProbe: {}}, saved: {}}}");
+  const auto child = parent->Child("b");
+  const auto saved = parent->Child("saved");
+  Frames();
+  EXPECT_EQ(Probe::Story(), "a:wake a:enable b:wake b:enable a:start b:start");
+
+  parent->Destroy();
+  saved->SetParent(nullptr);
+  EXPECT_TRUE(child && child->Doomed());
+  EXPECT_FALSE(Object::Find("a"));
+  Frames();
+  EXPECT_EQ(Probe::Story(), "a:disable b:disable a:destroy b:destroy");
+  EXPECT_FALSE(parent || child);
+  EXPECT_TRUE(saved);
+  // A newcomer in the same memory must not revive the old handles.
+  Make("c: {children: {d: {}}}");
+  EXPECT_FALSE(parent || child);
+}
+
+TEST_F(Objects, ADeadRefEndsOnlyItsOwnCallback) {
+  const auto first = Make("a: {LifeProbe: {}}")->Get<Probe>();
+  Make("b: {LifeProbe: {}}");
+  Probe::Story();
+  first->then = [first](const std::string& what) {
+    if (what == "start") first->other->Destroy();
+  };
+  Frames();
+  EXPECT_EQ(Probe::Story(), "a:start b:start");
+  EXPECT_EQ(TakeErrors(), "use of a null or destroyed Object (in Start of LifeProbe on 'a')");
+}
+
+TEST_F(Objects, ASceneStandsBeforeItWakesAndKeptObjectsSurvive) {
+  WriteContent("scenes/one.yaml", "a: {LifeProbe: {other: b}}\nb: {LifeProbe: {}}");
+  WriteContent("scenes/two.yaml", "c: {LifeProbe: {}}");
+  Scenes::Loaded().Add(
+      nullptr, [](const std::string& name) { Object::FindWith<Probe>()->Note("loaded-" + name); });
+  Scenes::Load("one");
+  Frames();
+  EXPECT_EQ(Probe::Story(), "a:wake-sees-b a:enable b:wake b:enable a:loaded-one a:start b:start");
+
+  Object::Find("b")->Keep();
+  Scenes::Load("two");
+  Frames();
+  EXPECT_EQ(Probe::Story(), "a:disable a:destroy c:wake c:enable b:loaded-two c:start");
+  Restart();
+  EXPECT_EQ(Probe::Story(), "b:quit c:quit b:disable c:disable b:destroy c:destroy");
+}
+
+TEST_F(Objects, ACopyRemapsInnerReferencesOnly) {
+  const auto original = Make("a: {Probe: {other: b}, children: {b: {Probe: {}}}}");
+  const auto outside = Make("outside: {}");
+  original->Child("b")->Get<Probe>()->other = outside;
+  const auto copy = Instantiate(*original);
+  EXPECT_EQ(copy->name, "a(Clone)");
+  EXPECT_EQ(copy->Get<Probe>()->other, copy->Child("b"));
+  EXPECT_EQ(copy->Child("b")->Get<Probe>()->other, outside);
+}
+
+TEST_F(Objects, ReparentingCanKeepTheWorldPose) {
+  const auto parent = Make("p: {pos: [1, 2], rot: 90, scale: 2}");
+  const auto child = Make("c: {pos: [1, 4], children: {tip: {pos: [1, 0]}}}");
+  child->SetParent(parent);
+  EXPECT_LT(Distance(child->LocalPosition(), {1, 0}), 1e-5);
+  EXPECT_LT(Distance(child->Child("tip")->Position(), {2, 4}), 1e-5);
+  parent->Move({1, 0});
+  EXPECT_LT(Distance(child->Child("tip")->Position(), {3, 4}), 1e-5);
+}
+
+TEST_F(Objects, AnEventRunsOverASnapshotAndDropsTheDestroyed) {
+  Event<std::string> event;
+  const auto a = Make("a: {Probe: {}}")->Get<Probe>();
+  const auto b = Make("b: {Probe: {}}")->Get<Probe>();
+  for (Probe* probe : {a, b, a}) event.Add(probe, &Probe::Note);
+  b->then = [&](const std::string&) { event.Remove(a, &Probe::Note); };
+  event.Raise("1");
+  b->then = nullptr;
+  event.Raise("2");
+  a->object()->Destroy();
+  Frames();
+  event.Raise("3");
+  EXPECT_EQ(Probe::Story(), "a:1 b:1 a:1 a:2 b:2 b:3");
+}
+
+TEST_F(Objects, ATweenFinishesWhilePaused) {
+  const auto object = Make("a: {scale: 0}");
+  int done = 0;
+  Time::SetScale(0);
+  TweenScale(object, {1, 1}, {.seconds = 0.2f, .ease = Ease::OutBack, .done = [&] { ++done; }});
+  Frames(11);
+  EXPECT_GT(object->LocalScale().x, 1);
+  EXPECT_EQ(done, 0);
+  Frames(5);
+  EXPECT_EQ(object->LocalScale(), Vec2(1, 1));
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(Objects, TheSeedDecidesTheDrawsAndPreferencesOutliveARun) {
+  const auto draws = [this](std::uint64_t seed) {
+    Restart(seed);
+    std::vector<int> all(200);
+    for (int& draw : all) draw = RandomInt(-1, 3);
+    return all;
+  };
+  SetPreference("Width", 640);
+  const auto first = draws(7);
+  EXPECT_EQ(first, draws(7));
+  EXPECT_NE(first, draws(8));
+  EXPECT_EQ(std::ranges::min(first), -1);
+  EXPECT_EQ(std::ranges::max(first), 2);
+  EXPECT_EQ(GetPreference("Width", 0), 640);
+  EXPECT_EQ(GetPreference("Height", 5), 5);
+}
+
+}  // namespace
+}  // namespace tupsanor

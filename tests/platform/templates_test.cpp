@@ -1,0 +1,81 @@
+#include "platform/probe.h"
+
+namespace tupsanor {
+namespace {
+
+using Templates = ProbeTest;
+
+TEST_F(Templates, ExtendsMergesRemovesAndFoldsASubclassIntoItsBase) {
+  WriteContent("templates/units.yaml", R"(
+family:
+  tag: Char
+  Probe: {number: 1, other: $-arm}
+  children: {$-arm: {pos: [1, 0]}, tail: {}}
+kinds/archer:
+  extends: family
+  TriggerProbe: {number: 2, part: family}
+  children: {$-arm: {rot: 30}, tail: ~}
+)");
+  const auto archer = Instantiate(LoadResource<Template>("kinds/archer"));
+  EXPECT_EQ(archer->name, "archer(Clone)");
+  EXPECT_EQ(archer->tag, "Char");
+  EXPECT_EQ(archer->ChildCount(), 1);
+  ASSERT_EQ(archer->Behaviours().size(), 1);
+  const auto probe = archer->Get<TriggerProbe>();
+  EXPECT_EQ(probe->number, 2);
+  EXPECT_EQ(probe->other->name, "archer-arm");
+  EXPECT_EQ(probe->other->Position(), Vec2(1, 0));
+  EXPECT_EQ(probe->other->Rotation(), 30);
+  EXPECT_EQ(Template::LeafNames(), Names{"kinds/archer"});
+}
+
+TEST_F(Templates, EachFaultIsOneLineWithItsPlaceAndASuggestion) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Prob: {}", "unknown behaviour 'Prob'; did you mean 'Probe'?"},
+      {"Probe: {numbr: 1}", "unknown Probe field 'numbr'; did you mean 'number'?"},
+      {"Probe: {number: 1.5}", "expected a whole number, such as 3, not '1.5'"},
+      {"Probe: {part: sond}", "unknown template 'sond'; did you mean 'sound'?"},
+      {"Probe: {other: am}\n  children: {arm: {}}", "unknown object 'am'; did you mean 'arm'?"},
+      {"Animator: {states: {a: {events: [[0, Not, x]]}}}\n  Probe: {}",
+       "unknown method 'Not'; did you mean 'Note'?"},
+      {"extends: case6", "'case6' extends itself (case6 > case6); remove one link"},
+      {"pos: [1, 2}", "illegal flow end; check the brackets and the indentation"},
+  };
+  WriteContent("templates/sound.yaml", "sound: {}");
+  for (int i = 0; i < Count(cases); ++i) {
+    WriteContent(fmt::format("templates/{}.yaml", i),
+                 fmt::format("# A fault.\ncase{}:\n  {}\n", i, cases[i].first));
+  }
+  for (int i = 0; i < Count(cases); ++i) {
+    try {
+      Instantiate(LoadResource<Template>(fmt::format("case{}", i)));
+      ADD_FAILURE() << cases[i].first;
+    } catch (const ContentError& error) {
+      EXPECT_EQ(error.what(), fmt::format("templates/{}.yaml:3: {}", i, cases[i].second));
+    }
+  }
+}
+
+struct Prices : Resource {
+  static void Describe(Type<Prices>& type) { type.Field("list", &Prices::list); }
+  std::vector<int> list;
+};
+
+TEST_F(Templates, ResourcesComeByPathAndOnlyFromTheContentFolder) {
+  WriteContent("prices.yaml", "list: [1, 2]");
+  WriteContent("../secret.yaml", "list: [3]");
+  WriteContent("broken.png", "not a picture at all");
+  const ResourceRequest<Prices> request("prices");
+  EXPECT_FALSE(request.Done());
+  Frames();
+  ASSERT_TRUE(request.Done());
+  EXPECT_EQ(request.Result()->list, (std::vector{1, 2}));
+  EXPECT_FALSE(LoadResource<Prices>("absent"));
+  EXPECT_FALSE(LoadResource<Prices>("../secret"));
+  EXPECT_EQ(TakeErrors(), "");
+  EXPECT_FALSE(LoadResource<Sprite>("broken"));
+  EXPECT_EQ(TakeErrors(), "broken: not a PNG picture");
+}
+
+}  // namespace
+}  // namespace tupsanor

@@ -1,0 +1,82 @@
+#include "platform/probe.h"
+
+namespace tupsanor {
+namespace {
+
+class Triggers : public ProbeTest {
+ protected:
+  Ref<Object> Target(std::string name, float x = 0) {
+    return Make(fmt::format("{}: {{tag: Target, pos: [{}, 0], Collider: {{}}}}", name, x));
+  }
+  Ref<Object> sensor = Make("s: {TriggerProbe: {}, Body: {}, children: {tip: {Collider: {}}}}");
+};
+
+TEST_F(Triggers, PoolingGivesAnExitAndReuseAFreshEnter) {
+  const auto target = Target("t");
+  Make("ignored: {tag: Other, Collider: {}}");
+  EXPECT_EQ(Probe::Story(), "");
+  Frames(3);
+  EXPECT_EQ(Probe::Story(), "s:enter-t");
+
+  target->SetActive(false);
+  target->SetActive(true);
+  Frames();
+  EXPECT_EQ(Probe::Story(), "s:exit-t s:enter-t");
+  sensor->SetActive(false);
+  sensor->SetActive(true);
+  Frames();
+  EXPECT_EQ(Probe::Story(), "s:enter-t");
+
+  target->SetPosition({5, 0});
+  Frames();
+  target->SetPosition({0.9f, 0});
+  Frames();
+  EXPECT_EQ(Probe::Story(), "s:exit-t s:enter-t");
+
+  Time::SetScale(0);
+  target->Destroy();
+  Frames();
+  EXPECT_EQ(Probe::Story(), "s:exit-t");
+}
+
+TEST_F(Triggers, ContactsComeOneAtATimeOldestFirst) {
+  Target("first", 0.5f);
+  const auto second = Target("second");
+  Target("third");
+  Target("fourth");
+  sensor->Get<Probe>()->then = [&](const std::string& what) {
+    if (what == "enter-first") second->SetActive(false);
+    if (what == "enter-third") sensor->SetActive(false);
+  };
+  Frames(2);
+  EXPECT_EQ(Probe::Story(), "s:enter-first s:enter-third");
+}
+
+TEST_F(Triggers, ContactsStopAtTheNearestBody) {
+  sensor->Child("tip")->Add<Body>();
+  Target("t");
+  Frames();
+  EXPECT_EQ(Probe::Story(), "");
+}
+
+TEST_F(Triggers, AForceActsOnceAndAFastShotSkipsNothing) {
+  Target("t", 7);
+  sensor->Get<Body>()->AddForce({18000, 0});
+  Frames(4);
+  EXPECT_NEAR(sensor->Position().x, 20, 1e-3);
+  EXPECT_EQ(Probe::Story(), "s:enter-t s:exit-t");
+}
+
+TEST_F(Triggers, ABoxQuerySeesExactShapesWhereTheyAreNow) {
+  sensor->SetActive(false);
+  const auto round = Make("round: {Collider: {radius: 1}}");
+  Make("slanted: {pos: [5, 0], rot: 45, Collider: {size: [4, 0.2]}}");
+  EXPECT_EQ(OverlapBox({1, 1}, {0.2f, 0.2f}).size(), 0);
+  round->SetPosition({0.5f, 0.5f});
+  EXPECT_EQ(OverlapBox({1, 1}, {0.2f, 0.2f}).size(), 1);
+  EXPECT_EQ(OverlapBox({6, 1}, {0.2f, 0.2f}).size(), 1);
+  EXPECT_EQ(OverlapBox({6, -1}, {0.2f, 0.2f}).size(), 0);
+}
+
+}  // namespace
+}  // namespace tupsanor
