@@ -1,9 +1,11 @@
 #include "playtest/script.h"
 
+#include <fstream>
 #include <iostream>
 #include <iterator>
 
 #include "platform/system/files.h"
+#include "platform/assets/template.h"
 #include "playtest/playthrough.h"
 
 namespace tupsanor {
@@ -24,12 +26,22 @@ void Include(Playthrough& play, const Names& words) {
   RunScript(play, file);
 }
 
+void StageFile(Playthrough& play, const Names& words) {
+  const std::filesystem::path file = running.back().parent_path() / words[0];
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw Failure("cannot read " + file.string());
+  const Data roots = Data::Parse({std::istreambuf_iterator<char>(in), {}}, file);
+  for (const Data& root : roots.AsMap()) Instantiate(*BuildPrototype(root));
+  play.Frames();
+}
+
 void Repeat(Playthrough& play, const Names& words) {
   for (int i = IntWord(words[0]); i > 0; --i) RunCommand(play, {words.begin() + 1, words.end()});
 }
 
 const CommandSet kCommands{
     {"include", "FILE", 1, 1, Include, false},
+    {"stage", "FILE", 1, 1, StageFile},
     {"repeat", "TIMES COMMAND…", 2, kIntMax, Repeat},
 };
 

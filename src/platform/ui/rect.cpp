@@ -210,10 +210,9 @@ void Rect::ContentChanged() {
 }
 
 void Rect::Invalidate() {
-  Rect* top = this;
-  while (top->Arranger()) top = top->ParentRect();
-  top->MarkStale();
-  top->object()->MarkStale();
+  MarkStale();
+  object()->MarkStale();
+  if (Arranger()) ParentRect()->Invalidate();
 }
 
 // A box is only ever worked out after its parent's, so everything below a stale one is stale.
