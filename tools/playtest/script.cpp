@@ -1,11 +1,10 @@
 #include "playtest/script.h"
 
-#include <fstream>
 #include <iostream>
 #include <iterator>
 
-#include "platform/system/files.h"
 #include "platform/assets/template.h"
+#include "platform/system/files.h"
 #include "playtest/playthrough.h"
 
 namespace tupsanor {
@@ -28,9 +27,7 @@ void Include(Playthrough& play, const Names& words) {
 
 void StageFile(Playthrough& play, const Names& words) {
   const std::filesystem::path file = running.back().parent_path() / words[0];
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw Failure("cannot read " + file.string());
-  const Data roots = Data::Parse({std::istreambuf_iterator<char>(in), {}}, file);
+  const Data roots = Data::Parse(ReadTextFile(file), file);
   for (const Data& root : roots.AsMap()) Instantiate(*BuildPrototype(root));
   play.Frames();
 }
@@ -113,8 +110,8 @@ void RunCommand(Playthrough& play, const Names& words) {
 }
 
 void RunScript(Playthrough& play, const std::filesystem::path& file) {
-  const std::string text = file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {})
-                                       : ReadTextFile(file);
+  const std::string text =
+      file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : ReadTextFile(file);
   running.push_back(file.lexically_normal());
   int number = 0;
   for (const std::string& line : Split(text, "\n")) {
