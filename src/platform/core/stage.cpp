@@ -18,6 +18,7 @@ Roster<Behaviour> rosters[3];  // fixed, update and late: the first three bits o
 std::vector<Ref<Behaviour>> unstarted;
 std::vector<Ref<Object>> condemned;
 std::vector<Sentence> sentences;
+std::vector<Ref<Behaviour>> removed;
 
 void TellCreated(Behaviour& behaviour) {
   Guarded(&behaviour, "OnCreated", [&] { behaviour.OnCreated(); });
@@ -127,6 +128,11 @@ void Stage::Condemn(Object& object, float delay) {
   if (object.parent_) object.parent_->TellChildrenChanged();
 }
 
+void Stage::Remove(Behaviour& behaviour) {
+  behaviour.SetEnabled(false);
+  removed.emplace_back(&behaviour);
+}
+
 bool Stage::DoomRoots(bool keptToo) {
   for (Object* root : roots) {
     if (keptToo || !root->kept_) root->Destroy();
@@ -135,6 +141,12 @@ bool Stage::DoomRoots(bool keptToo) {
 }
 
 void Stage::DestroyDoomed(void (*afterDisable)()) {
+  for (const Ref<Behaviour>& gone : std::exchange(removed, {})) {
+    if (!gone) continue;
+    if (gone->woken_) Guarded(gone, "OnDestroy", [&] { gone->OnDestroy(); });
+    auto& siblings = gone->object_->behaviours_;
+    siblings.erase(std::ranges::find(siblings, gone.get(), &std::unique_ptr<Behaviour>::get));
+  }
   std::erase_if(sentences, [](const Sentence& sentence) {
     if (sentence.object && sentence.due <= Time::Ticks()) sentence.object->Destroy();
     return !sentence.object || sentence.object->condemned_;

@@ -18,6 +18,9 @@ class Stage {
   // Makes a root of each child; all are in place before the first one wakes.
   static void EnterChildren(std::unique_ptr<Object> holder);
 
+  // Disables one behaviour now, and destroys it at the end of the frame. Its object stays.
+  static void Remove(Behaviour& behaviour);
+
   static void RunStarts();
   static void RunFixedUpdates();
   static void RunUpdates();
