@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The play tester must pass what is right and fail what is wrong, and the game must refuse to start
+# in one clear line. Usage: playtest_test.sh PLAYTEST GAME
+set -u
+playtest=$1 game=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+mkdir -p content/scenes
+cat >content/scenes/开始界面.yaml <<'YAML'
+Canvas:
+  Canvas: {}
+  children:
+    go:
+      Rect: {size: [100, 40]}
+      Image: {}
+      Button: {onClick: [Particles, Emit, 3]}
+      children: {label: {Text: {text: Go on}}}
+    lid: {active: false, Rect: {anchor: fill}, Image: {}}
+sparks: {Particles: {life: 100}}
+YAML
+echo 'click "@Go on"' >click.play
+
+status=0
+# check EXIT_STATUS TEXT COMMAND...
+check() {
+  output=$("${@:3}" 2>&1)
+  [[ $? == "$1" && $output == *"$2"* ]] && return
+  printf 'wanted status %s and "%s" from %s, but got:\n%s\n' "$1" "$2" "${*:3}" "$output"
+  status=1
+}
+play() { tr ';' '\n' <<<"$1" | "$playtest" --content content "${@:2}" -; }
+hash() { play "$@" | grep -o '"hash".*'; }
+
+check 0 '"ok": true' play 'repeat 2 include click.play; expect sparks.alive == 6; restart; expect Particles.alive < 1'
+check 0 '"frames": 31' play 'wait 0.5; screenshot shots/a.png'
+check 0 '' test -s shots/a.png
+check 1 '-:2: wanted sparks.alive >= 4, but it is 3' play 'click go; expect sparks.alive >= 4'
+check 1 'covered by' play 'set lid.active true; expect-blocked go; click go'
+check 1 'hidden' play 'set go.active false; click go'
+check 1 'timed out' play 'wait until ghost.x != 1 within 1'
+check 1 "no value 'alve'" play 'wait until sparks.alve > 0'
+check 1 'unknown command' play 'clack go'
+check 1 '"errors": 1' play 'scene nowhere'
+check 0 '"errors": 0' play 'scene nowhere; expect-error nowhere'
+check 1 'no logged error' play 'expect-error nowhere'
+check 0 '' test "$(hash 'click go')" = "$(hash 'click go' --draw)"
+check 0 '' test "$(hash 'set sparks.x 1')" != "$(hash 'set sparks.x 2')"
+
+echo '<fontconfig/>' >no-fonts.conf
+check 1 'content is not in' "$game" --content missing --data-dir data
+check 1 'no Chinese font' env FONTCONFIG_FILE="$work/no-fonts.conf" "$game" --content content --data-dir data
+check 1 'no display' timeout 20 env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=none "$game" --content content --data-dir data
+exit $status
