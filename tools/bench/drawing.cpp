@@ -1,5 +1,4 @@
 // The cost of drawing: many sprites beside a bare SDL loop, changing numbers, and a still picture.
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "platform/platform.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 namespace tupsanor {
 
