@@ -36,6 +36,18 @@ Bitmap MakeSoftDot() {
   return dot;
 }
 
+Bitmap MakeDisc(int radius) {
+  Bitmap disc(2 * radius, 2 * radius);
+  const auto reach = static_cast<float>(radius);
+  for (int y = 0; y < disc.height; ++y) {
+    for (int x = 0; x < disc.width; ++x) {
+      const float distance = Distance(Vec2(x + 0.5f, y + 0.5f), {reach, reach});
+      disc.At(x, y) = Bitmap::White(RoundToInt(255 * Clamp01(reach + 0.5f - distance)));
+    }
+  }
+  return disc;
+}
+
 }  // namespace
 
 SDL_BlendMode PremultipliedBlend() {
@@ -66,6 +78,7 @@ void Textures::BeginFrame() {
   packed_.clear();
   glyphs_.clear();
   dot_ = {};
+  discs_.clear();
 }
 
 Patch Textures::Picture(const Sprite& sprite, float shrink, bool silhouette) {
@@ -130,6 +143,12 @@ Patch Textures::Plain(SDL_Texture* preferred) {
 Patch Textures::SoftDot() {
   if (!dot_.texture) dot_ = Pack(MakeSoftDot());
   return dot_;
+}
+
+Patch Textures::Disc(int radius) {
+  Patch& disc = discs_[radius];
+  if (!disc.texture) disc = Pack(MakeDisc(radius));
+  return disc;
 }
 
 SdlPtr<SDL_Texture> Textures::Create(int width, int height) {

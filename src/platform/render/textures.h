@@ -1,6 +1,6 @@
-// Textures: the pictures and glyphs that are on the graphics device. Each is loaded when it is first
-// drawn, at about the size it has on the screen. Small ones share atlas pages; a large one has a
-// texture to itself, and gives it back when it has not been drawn for a while.
+// Textures: the pictures and glyphs that are on the graphics device. Each is loaded when it is
+// first drawn, at about the size it has on the screen. Small ones share atlas pages; a large one
+// has a texture to itself, and gives it back when it has not been drawn for a while.
 #pragma once
 
 #include <map>
@@ -42,13 +42,17 @@ class Textures {
   // On the given texture when that is a page, so that the batch goes on.
   Patch Plain(SDL_Texture* preferred);
   Patch SoftDot();
+  // A white disc with a smooth edge, of that radius in pixels.
+  Patch Disc(int radius);
 
   // Patches from before this call may no longer be used.
   void BeginFrame();
 
   // Counts every transfer of pixels to the device.
   int Uploads() const { return uploads_; }
-  int TextureCount() const { return static_cast<int>(pages_.size() + large_.size() + live_.size()); }
+  int TextureCount() const {
+    return static_cast<int>(pages_.size() + large_.size() + live_.size());
+  }
 
  private:
   struct Shelf {
@@ -90,6 +94,7 @@ class Textures {
   std::unordered_map<std::uint64_t, GlyphPatch> glyphs_;
   std::set<const Sprite*> unreadable_;
   Patch dot_;
+  std::map<int, Patch> discs_;
   int frame_ = 0;
   int lastSweep_ = 0;
   int uploads_ = 0;

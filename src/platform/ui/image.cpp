@@ -3,6 +3,7 @@
 #include "platform/assets/type.h"
 #include "platform/render/painter.h"
 #include "platform/render/sprite.h"
+#include "platform/render/textures.h"
 
 namespace tupsanor {
 namespace {
@@ -10,6 +11,21 @@ namespace {
 bool Sliced(const Sprite* picture) { return picture && picture->border != std::array<float, 4>{}; }
 
 Vec2 Divide(Vec2 a, Vec2 b) { return {a.x / b.x, a.y / b.y}; }
+
+using Cuts = std::array<Vec2, 4>;
+
+// Calls `paint` with the box and the texture coordinates of each of nine pieces that has an area.
+template <class Paint>
+void ForEachSlice(const Cuts& at, const Cuts& uv, Paint paint) {
+  constexpr float kSliver = 1e-4f;
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Bounds piece{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
+      if (piece.Size().x < kSliver || piece.Size().y < kSliver) continue;
+      paint(piece, Bounds{{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}});
+    }
+  }
+}
 
 // In a box too small for them, the borders shrink together, so round corners stay round.
 void DrawSliced(Painter& painter, const Sprite& picture, const Bounds& box, Color tint) {
@@ -19,30 +35,42 @@ void DrawSliced(Painter& painter, const Sprite& picture, const Bounds& box, Colo
   if (left + right > size.x) scale = size.x / (left + right);
   if ((top + bottom) * scale > size.y) scale = size.y / (top + bottom);
 
-  const Vec2 low{left, bottom}, high{right, top};
-  const Vec2 at[] = {box.min, box.min + low * scale, box.max - high * scale, box.max};
-  const Vec2 uv[] = {{}, Divide(low, picture.size), Vec2{1, 1} - Divide(high, picture.size), {1, 1}};
-  for (int y = 0; y < 3; ++y) {
-    for (int x = 0; x < 3; ++x) {
-      const Bounds piece{{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}};
-      if (piece.Size().x <= 0 || piece.Size().y <= 0) continue;
-      painter.Quad({.sprite = &picture, .scale = scale}, piece, tint,
-                   {{uv[x].x, uv[y].y}, {uv[x + 1].x, uv[y + 1].y}});
-    }
-  }
+  const Vec2 low{left, bottom}, high{right, top}, one{1, 1};
+  ForEachSlice({box.min, box.min + low * scale, box.max - high * scale, box.max},
+               {Vec2{}, Divide(low, picture.size), one - Divide(high, picture.size), one},
+               [&](const Bounds& piece, const Bounds& uv) {
+                 painter.Quad({.sprite = &picture, .scale = scale}, piece, tint, uv);
+               });
+}
+
+// A sliced disc takes a few triangles where an outline takes a hundred, and every unit has a bar.
+void DrawRoundedColour(Painter& painter, const Bounds& box, float radius, Color tint) {
+  const Patch disc =
+      painter.GetTextures().Disc(std::max(RoundToInt(radius * painter.PixelsPerUnit()), 1));
+  const Vec2 corner{radius, radius};
+  ForEachSlice({box.min, box.min + corner, box.max - corner, box.max},
+               {disc.uv.min, disc.uv.Centre(), disc.uv.Centre(), disc.uv.max},
+               [&](const Bounds& piece, const Bounds& uv) {
+                 painter.Quad(Patch{disc.texture, uv}, piece, tint);
+               });
 }
 
 // Its edge fades out over one pixel. `frame` is where the whole picture would lie.
-void DrawRounded(Painter& painter, const Brush& brush, const Bounds& box, const Bounds& frame,
+void DrawRounded(Painter& painter, const Sprite* picture, const Bounds& box, const Bounds& frame,
                  float radius, Color tint) {
+  constexpr float kLargestDisc = 32;  // pixels
+  radius = std::min({radius, box.Size().x / 2, box.Size().y / 2});
   const float pixels = radius * painter.PixelsPerUnit();
+  if (!picture && pixels <= kLargestDisc) return DrawRoundedColour(painter, box, radius, tint);
+
   const float half = std::min({0.5f / painter.PixelsPerUnit(), box.Size().x / 2, box.Size().y / 2});
   std::vector<Vertex> vertices;
   for (const float inset : {half, -half}) {
     const Bounds ring = Insets{inset, inset, inset, inset}.Inside(box);
     for (const Vec2 point : RoundedOutline(ring, radius - inset, pixels)) {
       const Vec2 uv = Divide(point - frame.min, frame.Size());
-      vertices.push_back({point, {Clamp01(uv.x), Clamp01(uv.y)}, inset > 0 ? tint : tint.WithAlpha(0)});
+      vertices.push_back(
+          {point, {Clamp01(uv.x), Clamp01(uv.y)}, inset > 0 ? tint : tint.WithAlpha(0)});
     }
   }
   const int n = Count(vertices) / 2;
@@ -52,7 +80,7 @@ void DrawRounded(Painter& painter, const Brush& brush, const Bounds& box, const 
     const int next = (i + 1) % n;
     indices.insert(indices.end(), {i, n + i, n + next, i, n + next, next});
   }
-  painter.Triangles(brush, vertices, indices);
+  painter.Triangles({picture}, vertices, indices);
 }
 
 Bounds FilledPart(const Bounds& box, FillMode mode, float fill) {
@@ -111,9 +139,10 @@ void Image::Draw(Painter& painter, const Bounds& box, Color tint) const {
   }
   const auto drawIn = [&](const Bounds& part) {
     if (Sliced(picture)) return DrawSliced(painter, *picture, part, tint);
-    if (radius > 0) return DrawRounded(painter, {picture}, part, frame, radius, tint);
-    painter.Quad({picture}, part, tint,
-                 {Divide(part.min - frame.min, frame.Size()), Divide(part.max - frame.min, frame.Size())});
+    if (radius > 0) return DrawRounded(painter, picture, part, frame, radius, tint);
+    painter.Quad(
+        {picture}, part, tint,
+        {Divide(part.min - frame.min, frame.Size()), Divide(part.max - frame.min, frame.Size())});
   };
 
   const Bounds shown = cover ? box : frame;

@@ -63,7 +63,8 @@ void InputField::Blur() {
   composition_.clear();
   Input::EndTyping();
   Show();
-  onEndEdit.Raise(text_);
+  // In a scene that is being torn down, nobody is left to tell.
+  if (!object()->Doomed()) onEndEdit.Raise(text_);
 }
 
 void InputField::OnPointerDown(const PointerEvent& event) {
@@ -98,15 +99,23 @@ void InputField::Take(const Keystroke& stroke) {
   if (!composition_.empty()) return;  // the keys are the input method's
   if (stroke.control) return RunShortcut(stroke.key);
   switch (stroke.key) {
-    case Key::Left: return Step(-1, stroke.shift);
-    case Key::Right: return Step(1, stroke.shift);
-    case Key::Home: return MoveCaret(0, stroke.shift);
-    case Key::End: return MoveCaret(kIntMax, stroke.shift);
-    case Key::Backspace: return Erase(-1);
-    case Key::Delete: return Erase(1);
+    case Key::Left:
+      return Step(-1, stroke.shift);
+    case Key::Right:
+      return Step(1, stroke.shift);
+    case Key::Home:
+      return MoveCaret(0, stroke.shift);
+    case Key::End:
+      return MoveCaret(kIntMax, stroke.shift);
+    case Key::Backspace:
+      return Erase(-1);
+    case Key::Delete:
+      return Erase(1);
     case Key::Enter:
-    case Key::Escape: return Blur();
-    default: return;
+    case Key::Escape:
+      return Blur();
+    default:
+      return;
   }
 }
 
