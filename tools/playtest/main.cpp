@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/system/files.h"
+#include "playtest/battle_commands.h"
 #include "playtest/playthrough.h"
 #include "playtest/probe.h"
 #include "playtest/script.h"
@@ -42,6 +43,7 @@ bool Play(const PlayOptions& options, const std::function<void(Playthrough&)>& s
     ++failures;
   }
   const std::uint64_t hash = play.Started() ? StateHash() : 0;
+  const std::string result = play.Started() ? LevelResult() : "";
   play.Stop();
 
   for (const std::string& state : play.MissingStates()) fmt::print("missing state: {}\n", state);
@@ -49,9 +51,10 @@ bool Play(const PlayOptions& options, const std::function<void(Playthrough&)>& s
   if (!errors.empty()) fmt::print("FAILED the first unexpected error: {}\n", errors.front());
   failures += Count(errors);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-  fmt::print(R"({{"ok": {}, "frames": {}, "seconds": {:.3f}, "errors": {}, "hash": "{:016x}"}})"
+  fmt::print(R"({{"ok": {}, "frames": {}, "seconds": {:.3f}, "errors": {}, "hash": "{:016x}"{}}})"
              "\n",
-             failures == 0, play.FrameCount(), took.count(), failures, hash);
+             failures == 0, play.FrameCount(), took.count(), failures, hash,
+             result.empty() ? "" : fmt::format(R"(, "result": "{}")", result));
   return failures == 0;
 }
 
@@ -63,12 +66,15 @@ int main(int argc, char** argv) try {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   PlayOptions options;
   std::filesystem::path script;
+  std::string level;
   std::string size = "1280x720";
   bool verbose = false;
 
   CLI::App app("Plays Tupsanor from a script; docs/playtest.md has the details.");
   app.footer("Commands:\n" + DescribeCommands());
-  app.add_option("script", script, "The script, or - for the standard input")->required();
+  CLI::App* what = app.add_option_group("What to play")->require_option(1);
+  what->add_option("script", script, "The script, or - for the standard input");
+  what->add_option("--level", level, "A level to play to its end, by name");
   app.add_option("--content", options.engine.contentDir, "The folder of baked content");
   app.add_option("--data-dir", options.engine.dataDir, "Saves; by default a throw-away folder");
   app.add_option("--seed", options.engine.seed, "The random seed")->capture_default_str();
@@ -84,7 +90,10 @@ int main(int argc, char** argv) try {
   if (options.engine.contentDir.empty()) options.engine.contentDir = DefaultContentFolder();
   options.screenSize = SizeWord(size);
   SetLogEcho(verbose ? LogLevel::Info : LogLevel::Warning);
-  return Play(options, [&](Playthrough& play) { RunScript(play, script); }) ? 0 : 1;
+  const auto run = [&](Playthrough& play) {
+    level.empty() ? RunScript(play, script) : PlayLevel(play, level);
+  };
+  return Play(options, run) ? 0 : 1;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "playtest: %s\n", error.what());
   return 2;

@@ -1,0 +1,80 @@
+#include "battle/reaction_words.h"
+
+#include "hud/ui_manager.h"
+#include "platform/platform.h"
+#include "platform/ui/text.h"
+
+namespace tupsanor {
+namespace {
+
+constexpr std::pair<std::string_view, Color> kWordColors[] = {
+    {"感电", Color::Rgb(0xd484f7)},   {"蔓激化", Color::Rgb(0x0bd13d)},
+    {"原激化", Color::Rgb(0x0bd13d)}, {"绽放", Color::Rgb(0x0bd13d)},
+    {"免疫", Color::Rgb(0x868686)},   {"超激化", Color::Rgb(0xdb93ff)},
+    {"超绽放", Color::Rgb(0xdb93ff)}, {"烈绽放", Color::Rgb(0xff9b00)},
+    {"燃烧", Color::Rgb(0xff9b00)},   {"结晶", Color::Rgb(0xff9b00)},
+    {"冻结", Color::Rgb(0x93f0ff)},   {"扩散", Color::Rgb(0x6dffcb)},
+    {"融化", Color::Rgb(0xffcd66)},   {"蒸发", Color::Rgb(0xffcd66)},
+    {"超导", Color::Rgb(0xbeb1fc)},   {"超载", Color::Rgb(0xf36c94)},
+};
+
+constexpr float kScatter = 10;
+constexpr Vec2 kRise{0, 5};
+constexpr float kRiseSeconds = 10;
+constexpr float kPopSeconds = 0.2f;
+constexpr int kFadeFrames = 20;
+
+}  // namespace
+
+REGISTER_TYPE(元素反应文字, Behaviour);
+REGISTER_TYPE(元素反应文字管理器, Behaviour);
+
+void 元素反应文字::Describe(Type<元素反应文字>& type) { type.Field("text", &元素反应文字::text); }
+
+void 元素反应文字::ShowElementalReactionsText(const std::string& reactionName) {
+  text->SetText(reactionName);
+  const Vec2 scatter{RandomFloat(-kScatter, kScatter), RandomFloat(-kScatter, kScatter)};
+  object()->SetLocalPosition(object()->LocalPosition() + scatter);
+  for (const auto& [name, color] : kWordColors) {
+    if (name == reactionName) text->color = color;
+  }
+  Run(Move());
+  Run(Hide());
+}
+
+Routine 元素反应文字::Move() {
+  const Vec2 target = object()->LocalPosition() + kRise;
+  for (float elapsed = 0; elapsed < kRiseSeconds;) {
+    object()->SetLocalPosition(Lerp(object()->LocalPosition(), target, elapsed / kRiseSeconds));
+    elapsed += Time::Scale() == 0 ? Time::RealDelta() : Time::Delta();
+    co_await NextFrame();
+  }
+}
+
+Routine 元素反应文字::Hide() {
+  const Vec2 from = object()->LocalScale();
+  for (float elapsed = 0; elapsed < kPopSeconds; elapsed += Time::Delta()) {
+    object()->SetLocalScale(Lerp(from, {1, 1}, elapsed / kPopSeconds));
+    co_await NextFrame();
+  }
+  object()->SetLocalScale(1);
+  co_await Seconds(1);
+  for (int frame = kFadeFrames; frame > 0; --frame) {
+    text->SetAlpha(float(frame) / kFadeFrames);
+    co_await NextFrame();
+  }
+  object()->Destroy();
+}
+
+void 元素反应文字管理器::Describe(Type<元素反应文字管理器>& type) {
+  type.Field("Text", &元素反应文字管理器::Text);
+}
+
+void 元素反应文字管理器::ShowText(const std::string& reactionName, Vec2 pos) {
+  const Ref<UIManager> ui = UIManager::Instance();
+  Instantiate<元素反应文字>(Text, {.parent = ui->Child("血条"), .position = pos})
+      ->ShowElementalReactionsText(reactionName);
+  ui->ShowTutorialEntries("元素反应·" + reactionName);
+}
+
+}  // namespace tupsanor
