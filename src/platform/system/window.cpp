@@ -31,6 +31,29 @@ struct VideoSystem {
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+void FillDisplay(SDL_Window* window) {
+  // Where there is no window manager, nobody else would resize it.
+  if (SDL_Rect all; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &all) == 0) {
+    SDL_SetWindowSize(window, all.w, all.h);
+    SDL_SetWindowPosition(window, all.x, all.y);
+  }
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// The size comes from a file, and may be that of a larger display.
+void CentreOnDisplay(SDL_Window* window, Vec2 size) {
+  const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+  size = {std::max<float>(size.x, kLeastWidth), std::max<float>(size.y, kLeastHeight)};
+  if (SDL_Rect room; SDL_GetDisplayUsableBounds(display, &room) == 0) {
+    size *= std::min({1.f, room.w / size.x, room.h / size.y});
+  }
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_RestoreWindow(window);
+  SDL_SetWindowSize(window, RoundToInt(size.x), RoundToInt(size.y));
+  const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(display);
+  SDL_SetWindowPosition(window, centred, centred);
+}
+
 }  // namespace
 
 struct Window::State {
@@ -101,20 +124,10 @@ void Window::FollowScreenMode() {
       std::exchange(state_->fullScreen, Screen::FullScreen()) != Screen::FullScreen();
   const bool sizeChanged =
       std::exchange(state_->windowedSize, Screen::WindowedSize()) != Screen::WindowedSize();
-  if (modeChanged) {
-    SDL_SetWindowFullscreen(window, Screen::FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  }
-  if ((modeChanged || sizeChanged) && !Screen::FullScreen()) {
-    // The size comes from a file, and may be from a larger display.
-    Vec2 size = Screen::WindowedSize() / state_->pixelsPerPoint;
-    size = {std::max<float>(size.x, kLeastWidth), std::max<float>(size.y, kLeastHeight)};
-    const int display = SDL_GetWindowDisplayIndex(window);
-    if (SDL_Rect room; SDL_GetDisplayUsableBounds(display, &room) == 0) {
-      size *= std::min({1.f, room.w / size.x, room.h / size.y});
-    }
-    SDL_SetWindowSize(window, RoundToInt(size.x), RoundToInt(size.y));
-    const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(display, 0));
-    SDL_SetWindowPosition(window, centred, centred);
+  if (Screen::FullScreen()) {
+    if (modeChanged) FillDisplay(window);
+  } else if (modeChanged || sizeChanged) {
+    CentreOnDisplay(window, Screen::WindowedSize() / state_->pixelsPerPoint);
   }
   if (!std::exchange(state_->shown, true)) SDL_ShowWindow(window);
 }
