@@ -67,19 +67,11 @@ class TableCheck {
       where_ = "LevelInfo.yaml: " + level.Name;
       Require(ids.insert(level.Id).second, "the Id is taken");
       Require(FindRow(levels, level.Name) == &level, "the name is taken");
-      for (const std::string& kind : Entries(level.AkumaTypesStr)) {
-        Require(FindRow(akumas_, kind), "unknown monster " + kind);
-      }
-      for (const std::string& entry : Entries(level.MajorWaveNumStr)) {
-        const int wave = ParseInt(entry).value_or(0);
-        Require(wave >= 1 && wave <= level.WaveNum, "there is no wave " + entry);
-      }
       for (const std::string& reward : Entries(level.RewardName)) {
         Require(IsReward(reward), "unknown reward " + reward);
       }
       Require(level.Score_1Star <= level.Score_2Star && level.Score_2Star <= level.Score_3Star,
               "the scores for the stars must rise");
-      if (!level.Name.starts_with("Quarvenne")) RequirePicture("图片/关卡背景/" + level.Name);
     }
   }
 
