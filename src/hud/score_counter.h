@@ -5,8 +5,14 @@
 
 namespace tupsanor {
 
+class Text;
+
 class 计分器 final : public Behaviour {
  public:
+  static void Describe(Type<计分器>& type);
+
+  Ref<Text> text;
+
   void Set(int num);
 };
 

@@ -1,0 +1,34 @@
+// 伤害数字: the number that a hit or a heal throws up.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/behaviour.h"
+
+namespace tupsanor {
+
+class Text;
+
+class 伤害数字 final : public Behaviour {
+ public:
+  static void Describe(Type<伤害数字>& type);
+  // A number at that place in the world, ready for ShowHurtNum.
+  static Ref<伤害数字> Create(Vec2 position);
+
+  Ref<Text> text;
+  Ref<Object> shield;  // marks the share that shields took
+
+  // A heal has the element "治疗" and a negative value. `UpOrDown` is true for up.
+  void ShowHurtNum(int hurtValue, std::string_view element, bool UpOrDown, bool isShield,
+                   bool crit);
+
+  void Update() override;
+
+ private:
+  Routine PopAndFade(bool crit);
+
+  Vec2 driftTarget_;
+  float drifted_ = 0;  // seconds
+};
+
+}  // namespace tupsanor
