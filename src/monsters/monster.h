@@ -10,6 +10,7 @@
 
 #include "battle/aura_bearer.h"
 #include "battle/shield_table.h"
+#include "platform/animation/ease.h"
 
 namespace tupsanor {
 
@@ -44,6 +45,7 @@ class 魔物基类 : public AuraBearer {
  public:
   static constexpr float kBossWeight = 99;
   static constexpr float kBarLayer = 2000;  // hit points in one layer of a bar
+  static constexpr Color kFrozenTint{0, 0.8f, 1, 1};
   static void Describe(Type<魔物基类>& type);
 
   const AkumaInfoItem* akumaInfo = nullptr;  // set by the spawner before Init
@@ -227,7 +229,7 @@ class 魔物基类 : public AuraBearer {
   void UpdateAnimation();
   void AddLastingBonus(float ATK, float DEF);
   // A straight move, one step a frame, that ends exactly on the target.
-  Routine Glide(Vec2 target, float seconds);
+  Routine Glide(Vec2 target, float seconds, Ease ease = Ease::Linear);
   // Draws `actualSpeed` afresh from the table.
   void RollSpeed();
   void SetSortingOrder(int order);
@@ -268,27 +270,30 @@ class 魔物基类 : public AuraBearer {
   float SpeedFactor() const;
   void Walk(float factor);
   void WalkToStone(float factor);
+  bool HasRipple() const;
   void ShowRipple();
   void EndRipple();
-  Routine MoveToLine(Vec2 target);
+  static Vec2 StonePosition();
   // Tells whether the contact counts.
   bool Touch(tupsanor::Collider& other);
   Ref<角色基类> Victim() const;
 
-  float AbsorbByShields(float damage);
+  // Takes what they absorb off the damage, and gives that amount.
+  float AbsorbByShields(float& damage);
   void ShowHurtNum(const tupsanor::Hurt& hurt, float value, bool isShield);
   void InitShieldHealthBar(float fullValue);
   void Flash(float seconds);
   Routine FadeFlash(float seconds, std::vector<Ref<SpriteRenderer>> sprites);
 
   void Tint(Color color);
+  void ShockWater(float hurtValue);
   Routine CountSuperconduct();
   Routine AddKnockUpLayer(int layer);
   void Apply(const Bonus& bonus, float sign);
   Routine ExpireBonus(Bonus bonus, float time, std::string key);
   Routine CountDownBuffs();
 
-  void RewardKiller();
+  void RewardKiller(角色基类& character);
   void DoDead(bool isUsual);
   void PayRewards();
 

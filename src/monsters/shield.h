@@ -30,7 +30,6 @@ class 盾牌基类 final : public AuraBearer {
   void Treat(float treatAmount);
   void Inactive();
   void InitHealthBar();
-  void DestroyHealthBar();
   Ref<SpriteRenderer> Renderer() const;
   Routine Frozen(Ref<角色基类> character);
   void FrozenCancel();
