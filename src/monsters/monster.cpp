@@ -13,7 +13,6 @@
 #include "monsters/shield.h"
 #include "platform/platform.h"
 #include "services/game_conf.h"
-#include "services/object_pool.h"
 #include "services/tables.h"
 
 namespace tupsanor {
@@ -202,16 +201,12 @@ void 魔物基类::PlayClip(std::string_view suffix, float fade) {
 }
 
 Ref<子弹基类> 魔物基类::Fire(const Template* projectile, const Shot& shot) {
-  const Ref<子弹基类> bullet = Spawn<子弹基类>(projectile);
-  FIRE
-  return bullet;
+  return Launch(projectile, {.atk = static_cast<float>(shot.atk), .pos = shot.from, .vx = shot.vx, .lineNum = Row(), .isParabolic = shot.parabolic, .targetPos = shot.target, .akuma = this, .master = ObjType::Akuma, .onlyLine = shot.rowOnly});
 }
 
 Ref<效果物体基类> 魔物基类::Blast(const Template* effect, Vec2 pos, float atk, int rows,
                                   ObjType side) {
-  const Ref<效果物体基类> blast = Spawn<效果物体基类>(effect);
-  BLAST
-  return blast;
+  return Cast(effect, {.pos = pos, .master = side, .akuma = this, .atk = atk, .rows = rows});
 }
 
 Ref<网格> 魔物基类::TargetCell() const {

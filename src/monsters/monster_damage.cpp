@@ -38,7 +38,7 @@ float Interaction(Element hit, Element armor) {
 
 void StackLightSwords(int layers) {
   for (const auto& sword : Snapshot(PlayerManager::Instance()->TranvosksLightSwords)) {
-    if (sword) SWORD;
+    for (int i = 0; sword && i < layers; ++i) sword->AddLayer();
   }
 }
 

@@ -12,15 +12,11 @@
 #include "monsters/monster_registry.h"
 #include "monsters/shield.h"
 #include "platform/platform.h"
-#include "services/game_conf.h"
-#include "services/object_pool.h"
 #include "services/tables.h"
 
 namespace tupsanor {
 
 namespace {
-
-void DropEnergy(Vec2 pos, float value) { Spawn<能量球>(Conf().能量球)->Init(pos, value, nullptr); }
 
 void DestroyBar(Ref<血条>& bar) {
   if (bar) bar->object()->Destroy();
@@ -82,15 +78,15 @@ void 魔物基类::PayRewards() {
   const Vec2 pos = Position();
   const Ref<UIManager> ui = UIManager::Instance();
   if (Chance(5)) {
-    Spawn<Dubbik>(Conf().Dubbik)->Init(pos, ToInt(weight * 5));
+    DropDubbik(pos, ToInt(weight * 5));
     ui->ShowTutorialEntries("Dubbik");
   }
-  if (weight > 10) DropEnergy(pos, std::trunc(weight / 5));
+  if (weight > 10) DropEnergyOrb(pos, std::trunc(weight / 5));
   if (const Ref<LevelManager> level = LevelManager::Instance(); level->InTower()) {
     const auto wave = static_cast<float>(PlayerManager::Instance()->abyssMajorWaveNum);
     level->SetScore(level->Score() + ToInt((weight + 0.2f * wave) * (pos.x - StonePosition().x)));
   }
-  if (Buff管理器::Has("顺手牵羊") && Chance(20)) DropEnergy(pos, 2);
+  if (Buff管理器::Has("顺手牵羊") && Chance(20)) DropEnergyOrb(pos, 2);
   if (Buff管理器::Has("摸金校尉")) ui->TuvrikRetreat->CreateTirrak(5, pos);
 }
 

@@ -6,7 +6,6 @@
 #include "monsters/monster.h"
 #include "platform/platform.h"
 #include "services/game_conf.h"
-#include "services/object_pool.h"
 
 namespace tupsanor {
 
@@ -70,7 +69,7 @@ Routine 魔物基类::Electro_Charged(float hurtValue) {
 }
 
 void 魔物基类::ShockWater(float hurtValue) {
-  SHOCK
+  Cast(Conf().水面感电特效, {.pos = Position(), .master = ObjType::Null, .atk = hurtValue, .maxHits = 10, .hurtTypes = {HurtType::WaterElectro_Charged}, .line = Row()});
 }
 
 void 魔物基类::Superconduct() {

@@ -128,6 +128,7 @@ void ThunderSlime::StartDischarging(float challengePeriod) {
 }
 
 void ThunderSlime::Discharge() {
+  if (currState == AkumaState::Walk && !isFrozen) PlayClip("放电");
   PlayEFAudio(Conf().大型雷史莱姆放电, 0.7f);
   Blast(Conf().大型雷史莱姆的电, Position(), static_cast<float>(放电伤害), 3);
 }
