@@ -41,7 +41,8 @@ TEST_F(GruntTest, OnlyArchersFanTheirShotsAndOnlyInTheChallengeMode) {
 
 TEST_F(GruntTest, TheIceShamanCrushesACellWithAPlatformThatAPushKnocksShootersOff) {
   EnterLevel();
-  const Ref<角色基类> crushed = PlaceDummy(0, 9), dummy = PlaceDummy(0, 2);
+  PlaceDummy(0, 9);
+  const Ref<角色基类> dummy = PlaceDummy(0, 2);
   SpawnAkuma("冰Tobrunk萨满", 0, 7);
   ASSERT_TRUE(PassUntil([&] { return !Cell(0, 9)->currBarrier.empty(); }));
   EXPECT_TRUE(Cell(0, 9)->currCharacter.empty());

@@ -1,0 +1,145 @@
+// The cost of a fight in the real level scene, without drawing: an ordinary one, a crowd, and how
+// a frame grows with the number of monsters.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "battle/grid.h"
+#include "battle/level_manager.h"
+#include "bench/allocations.h"
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "hitboxes/projectile.h"
+#include "monsters/monster.h"
+#include "monsters/monster_registry.h"
+#include "platform/platform.h"
+#include "platform/system/engine.h"
+#include "platform/system/files.h"
+#include "playtest/sandbox.h"
+#include "services/game_conf.h"
+#include "services/game_manager.h"
+#include "services/saves/save_system.h"
+#include "services/tables.h"
+
+namespace tupsanor {
+namespace {
+
+constexpr float kUndying = 1e7f;
+constexpr int kRows = 网格管理器::kRows;
+
+struct ScratchFolder {
+  ScratchFolder() { path = mkdtemp(path.data()); }
+  ~ScratchFolder() { std::filesystem::remove_all(path); }
+
+  std::string path = std::filesystem::temp_directory_path() / "tupsanor-bench-XXXXXX";
+};
+
+// A booted game in the Fight state of a level, whose stone never falls.
+class Fight {
+ public:
+  Fight(const std::string& level, bool waves)
+      : engine_({.contentDir = DefaultContentFolder(), .dataDir = saves_.path}) {
+    const auto step = [this] { engine_.Frame(); };
+    SaveSystem::SaveByJson(0, {.playerName = "小石", .isTheLast = true});
+    Scenes::Load(kHallScene);
+    for (int i = 0; i < 3; ++i) step();
+    sandbox::SkipStory();
+    sandbox::OpenLevel(level, false, step);
+    sandbox::HurryTo(LevelState::Fight, step);
+    if (!waves) sandbox::HoldWaves(step);
+  }
+
+  void Frame() {
+    const Ref<LevelManager> level = LevelManager::Instance();
+    if (level->Completeness() < kStone) level->SetCompleteness(kStone);
+    engine_.Frame();
+  }
+
+ private:
+  static constexpr int kStone = 100;
+
+  ScratchFolder saves_;
+  Engine engine_;
+};
+
+// A fight that is kept at a fixed size: whoever is lost is replaced.
+class Crowd {
+ public:
+  Crowd(int characters, int monsters, int shots) : monsters_(monsters), shots_(shots) {
+    for (const AkumaInfoItem& row : AkumaRows()) {
+      if (row.Weight < 魔物基类::kBossWeight && Conf().Akuma.at(row.Id)) kinds_.push_back(row.Name);
+    }
+    for (int i = 0; i < characters; ++i) sandbox::PlaceChar("Quenmar", i % kRows, i / kRows);
+    for (const Ref<角色基类>& character : 角色管理器::Instance()->characters) {
+      character->actMaxHp = kUndying;
+      character->SetHp(kUndying);
+    }
+  }
+
+  void Frame() {
+    while (Count(魔物管理器::Instance()->akumas) < monsters_) AddMonster();
+    for (Ref<子弹基类>& shot : shots_) {
+      if (!shot || !shot->Live()) shot = Shoot();
+    }
+    fight_.Frame();
+  }
+
+ private:
+  void AddMonster() {
+    const std::string& kind = kinds_[spawned_++ % kinds_.size()];
+    const Ref<魔物基类> akuma = sandbox::SpawnAkuma(kind, RandomInt(0, kRows), RandomFloat(5, 11));
+    akuma->maxHp = kUndying;
+    akuma->SetHp(kUndying);
+  }
+
+  static Ref<子弹基类> Shoot() {
+    const int row = RandomInt(0, kRows);
+    const Vec2 from = sandbox::Cell(row, 0)->position;
+    return Launch(Conf().普通箭, {.atk = 100,
+                                  .pos = from,
+                                  .vx = RandomFloat(200, 400),
+                                  .lineNum = row,
+                                  .targetPos = from + Vec2{1, 0},
+                                  .character = 角色管理器::Instance()->characters.front()});
+  }
+
+  Fight fight_{"1-4", false};
+  Names kinds_;
+  int monsters_;
+  std::size_t spawned_ = 0;
+  std::vector<Ref<子弹基类>> shots_;
+};
+
+void RunCrowd(benchmark::State& state, Crowd crowd) {
+  for (int i = 0; i < 300; ++i) crowd.Frame();
+  const std::int64_t before = AllocationCount();
+  for (auto _ : state) crowd.Frame();
+  state.counters["allocations"] = benchmark::Counter(
+      static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+  if (!LevelManager::Fighting()) state.SkipWithError("the fight ended");
+}
+
+// Two minutes of a level's own waves against a column of producers and two of archers.
+void OrdinaryFight(benchmark::State& state) {
+  Fight fight("1-5", true);
+  for (int row = 0; row < kRows; ++row) {
+    sandbox::PlaceChar("Tuvrik", row, 0);
+    for (const int column : {1, 2}) sandbox::PlaceChar("Quenmar", row, column);
+  }
+  for (auto _ : state) fight.Frame();
+  state.counters["x real time"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * Time::kStep, benchmark::Counter::kIsRate);
+  if (!LevelManager::Fighting()) state.SkipWithError("the fight ended");
+}
+BENCHMARK(OrdinaryFight)->Iterations(120 * 60)->Unit(benchmark::kMicrosecond);
+
+void CrowdedFight(benchmark::State& state) { RunCrowd(state, {50, 300, 600}); }
+BENCHMARK(CrowdedFight)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+void ManyMonsters(benchmark::State& state) {
+  RunCrowd(state, {15, static_cast<int>(state.range(0)), 0});
+}
+BENCHMARK(ManyMonsters)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tupsanor
