@@ -9,7 +9,6 @@
 #include "hitboxes/effect.h"
 #include "hitboxes/projectile.h"
 #include "hud/health_bar.h"
-#include "hud/ui_manager.h"
 #include "monsters/shield.h"
 #include "platform/platform.h"
 #include "services/game_conf.h"
@@ -136,9 +135,9 @@ int 魔物基类::SortingOrder() const {
 }
 
 void 魔物基类::CreateHealthBar() {
-  HealthBar = NEWBAR(IsBoss() ? Conf().Boss血条 : Conf().血条);
+  HealthBar = 血条::Create(IsBoss() ? Conf().Boss血条 : Conf().血条);
   HealthBar->Init(object(), HealthBarOffset, "", IsBoss(), false);
-  ElementLogoColumn = HealthBar->ElementLogoColumn;
+  ElementLogoColumn = HealthBar->elementLogoColumn;
   UpdateHealthBar();
 }
 

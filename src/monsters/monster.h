@@ -44,7 +44,7 @@ class Resistances {
 class 魔物基类 : public AuraBearer {
  public:
   static constexpr float kBossWeight = 99;
-  static constexpr float kBarLayer = 2000;  // hit points in one layer of a bar
+  static constexpr int kBarLayer = 2000;  // hit points in one layer of a bar
   static constexpr Color kFrozenTint{0, 0.8f, 1, 1};
   static void Describe(Type<魔物基类>& type);
 

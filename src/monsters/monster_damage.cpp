@@ -8,7 +8,6 @@
 #include "hitboxes/effect.h"
 #include "hud/damage_number.h"
 #include "hud/health_bar.h"
-#include "hud/ui_manager.h"
 #include "monsters/monster.h"
 #include "monsters/shield.h"
 #include "platform/platform.h"
@@ -102,7 +101,9 @@ float 魔物基类::AbsorbByShields(float& damage) {
 }
 
 void 魔物基类::ShowHurtNum(const tupsanor::Hurt& hurt, float value, bool isShield) {
-  NUMBER
+  const std::string label = hurt.hurtTypes.Has(HurtType::Overloaded) ? "超载" : EnumName(hurt.element);
+  const bool crit = !isShield && hurt.hurtTypes.Has(HurtType::Crit);
+  伤害数字::Create(Position())->ShowHurtNum(RoundToInt(value), label, !isShield, isShield, crit);
 }
 
 void 魔物基类::AddElement(Element element) {
@@ -162,8 +163,8 @@ void 魔物基类::SetArmorValue(float value) {
 
 void 魔物基类::InitShieldHealthBar(float fullValue) {
   if (!armorHealthBar) {
-    armorHealthBar = NEWBAR(Conf().血条);
-    armorHealthBar->Init(object(), HealthBarOffset - Vec2{0, 0.07f}, NAME(armorElement), false, true);
+    armorHealthBar = 血条::Create(Conf().血条);
+    armorHealthBar->Init(object(), HealthBarOffset - Vec2{0, 0.07f}, EnumName(armorElement), false, true);
   }
   armorHealthBar->SetActive(true);
   armorHealthBar->UpdateBar(armorValue_, fullValue, nullptr, kBarLayer);

@@ -76,10 +76,9 @@ void 魔物基类::DoDead(bool isUsual) {
 void 魔物基类::PayRewards() {
   const float weight = akumaInfo->Weight;
   const Vec2 pos = Position();
-  const Ref<UIManager> ui = UIManager::Instance();
   if (Chance(5)) {
     DropDubbik(pos, ToInt(weight * 5));
-    ui->ShowTutorialEntries("Dubbik");
+    UIManager::Instance()->ShowTutorialEntries("Dubbik");
   }
   if (weight > 10) DropEnergyOrb(pos, std::trunc(weight / 5));
   if (const Ref<LevelManager> level = LevelManager::Instance(); level->InTower()) {
@@ -87,7 +86,7 @@ void 魔物基类::PayRewards() {
     level->SetScore(level->Score() + ToInt((weight + 0.2f * wave) * (pos.x - StonePosition().x)));
   }
   if (Buff管理器::Has("顺手牵羊") && Chance(20)) DropEnergyOrb(pos, 2);
-  if (Buff管理器::Has("摸金校尉")) ui->TuvrikRetreat->CreateTirrak(5, pos);
+  if (Buff管理器::Has("摸金校尉")) Tuvrik撤退按钮::CreateTirrak(5, pos);
 }
 
 }  // namespace tupsanor

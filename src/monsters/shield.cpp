@@ -3,7 +3,6 @@
 #include "battle/level_manager.h"
 #include "battle/reactions.h"
 #include "hud/health_bar.h"
-#include "hud/ui_manager.h"
 #include "monsters/monster.h"
 #include "platform/platform.h"
 #include "services/game_conf.h"
@@ -37,8 +36,8 @@ void 盾牌基类::KeepOwnElement() {
 
 void 盾牌基类::InitHealthBar() {
   if (!HealthBar) {
-    HealthBar = NEWBAR(Conf().血条);
-    HealthBar->Init(object(), HealthBarPos, NAME(element), false, true);
+    HealthBar = 血条::Create(Conf().血条);
+    HealthBar->Init(object(), HealthBarPos, EnumName(element), false, true);
   }
   HealthBar->SetActive(true);
   UpdateHealthBar();
