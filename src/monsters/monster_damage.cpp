@@ -30,9 +30,12 @@ constexpr int InteractionMatrix[7][7] = {
 };
 
 float Interaction(Element hit, Element armor) {
-  const auto listed = [](Element element) { return element >= Element::火 && element <= Element::草; };
+  const auto listed = [](Element element) {
+    return element >= Element::火 && element <= Element::草;
+  };
   if (!listed(hit) || !listed(armor)) return 0;
-  return static_cast<float>(InteractionMatrix[static_cast<int>(hit) - 1][static_cast<int>(armor) - 1]);
+  return static_cast<float>(
+      InteractionMatrix[static_cast<int>(hit) - 1][static_cast<int>(armor) - 1]);
 }
 
 void StackLightSwords(int layers) {
@@ -101,7 +104,8 @@ float 魔物基类::AbsorbByShields(float& damage) {
 }
 
 void 魔物基类::ShowHurtNum(const tupsanor::Hurt& hurt, float value, bool isShield) {
-  const std::string label = hurt.hurtTypes.Has(HurtType::Overloaded) ? "超载" : EnumName(hurt.element);
+  const std::string label =
+      hurt.hurtTypes.Has(HurtType::Overloaded) ? "超载" : ToString(hurt.element);
   const bool crit = !isShield && hurt.hurtTypes.Has(HurtType::Crit);
   伤害数字::Create(Position())->ShowHurtNum(RoundToInt(value), label, !isShield, isShield, crit);
 }
@@ -164,7 +168,8 @@ void 魔物基类::SetArmorValue(float value) {
 void 魔物基类::InitShieldHealthBar(float fullValue) {
   if (!armorHealthBar) {
     armorHealthBar = 血条::Create(Conf().血条);
-    armorHealthBar->Init(object(), HealthBarOffset - Vec2{0, 0.07f}, EnumName(armorElement), false, true);
+    armorHealthBar->Init(object(), HealthBarOffset - Vec2{0, 0.07f}, ToString(armorElement), false,
+                         true);
   }
   armorHealthBar->SetActive(true);
   armorHealthBar->UpdateBar(armorValue_, fullValue, nullptr, kBarLayer);
@@ -172,7 +177,8 @@ void 魔物基类::InitShieldHealthBar(float fullValue) {
 
 void 魔物基类::OnArmorHurt(Element hurtElement, float elementAmount, float poiseDmg) {
   if (elementAmount <= 0 || armorValue_ <= 0 || dead_) return;
-  SetArmorValue(armorValue_ - CarculateShieldHurt(hurtElement, armorElement, elementAmount, poiseDmg));
+  SetArmorValue(armorValue_ -
+                CarculateShieldHurt(hurtElement, armorElement, elementAmount, poiseDmg));
   if (!armorHealthBar) return;
   if (armorValue_ <= 0) return armorHealthBar->SetActive(false);
   armorHealthBar->UpdateBar(armorValue_, maxArmorValue, nullptr, kBarLayer);
@@ -183,8 +189,8 @@ float 魔物基类::CarculateShieldHurt(Element hurtElement, Element armorOrShie
   const float impact = 0.2f * poiseDmg;
   const bool brittle = armorOrShieldElement == Element::冰 || armorOrShieldElement == Element::岩;
   if (hurtElement == Element::物理) return brittle ? impact : 0.2f;
-  const float wear =
-      (elementAmount == 0 ? impact : elementAmount) * Interaction(hurtElement, armorOrShieldElement);
+  const float wear = (elementAmount == 0 ? impact : elementAmount) *
+                     Interaction(hurtElement, armorOrShieldElement);
   return brittle ? wear + impact : wear;
 }
 

@@ -37,7 +37,7 @@ void 盾牌基类::KeepOwnElement() {
 void 盾牌基类::InitHealthBar() {
   if (!HealthBar) {
     HealthBar = 血条::Create(Conf().血条);
-    HealthBar->Init(object(), HealthBarPos, EnumName(element), false, true);
+    HealthBar->Init(object(), HealthBarPos, ToString(element), false, true);
   }
   HealthBar->SetActive(true);
   UpdateHealthBar();
@@ -93,7 +93,8 @@ void 盾牌基类::FrozenCancel() {
 }
 
 Routine 盾牌基类::Electro_Charged(float hurtValue) {
-  const Hit shock{.value = hurtValue, .element = Element::雷, .hurtTypes = {HurtType::Electro_Charged}};
+  const Hit shock{
+      .value = hurtValue, .element = Element::雷, .hurtTypes = {HurtType::Electro_Charged}};
   for (int tick = 0; tick < 3; ++tick) {
     co_await Seconds(1);
     if (hp > 0 && HasElement(Element::雷) && HasElement(Element::水)) akuma->OnHurtShield(shock);
