@@ -39,7 +39,7 @@ class Flammable : public Base {
  public:
   const Sprite* Burn = nullptr;
   const Sprite* NotBurn = nullptr;
-  bool isBurning = true;
+  bool isBurning = false;
 
   // The element points that it takes to put the fire out.
   float PyroAmount() const { return pyroAmount_; }
@@ -57,7 +57,10 @@ class Flammable : public Base {
   virtual float FullPyroAmount() const = 0;
 
   Element Element_A() const override { return Element::火; }
-  void OnInit_() override { SetPyroAmount(FullPyroAmount()); }
+  void OnInit_() override {
+    isBurning = true;
+    SetPyroAmount(FullPyroAmount());
+  }
   void OnSoaked() override { SetPyroAmount(0); }
   float OnHurt_(const Hit& hit) override {
     const float dousing = Dousing(hit.element) * hit.elementAmount;
