@@ -72,7 +72,7 @@ void 元素反应文字管理器::Describe(Type<元素反应文字管理器>& ty
 
 void 元素反应文字管理器::ShowText(const std::string& reactionName, Vec2 pos) {
   const Ref<UIManager> ui = UIManager::Instance();
-  Instantiate<元素反应文字>(Text, {.parent = ui->Child("血条"), .position = pos})
+  Instantiate<元素反应文字>(Text, {.parent = ui->BarLayer(), .position = pos})
       ->ShowElementalReactionsText(reactionName);
   ui->ShowTutorialEntries("元素反应·" + reactionName);
 }
