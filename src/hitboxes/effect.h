@@ -50,10 +50,13 @@ class 效果物体基类 : public HitBox {
   // For the light swords: a physical hit has landed on some monster.
   virtual void AddLayer() {}
 
+  void Wake() final;
+  void OnEnable() final;
   void Update() override;
   void OnTriggerEnter(Collider& other) override;
 
  protected:
+  virtual void OnArmed() {}
   // Gives the damage that this monster takes.
   virtual float OnHurtAkuma(float hurtValue, 魔物基类& /*target*/) { return hurtValue; }
   virtual void AfterAkuma(float /*hurtValue*/, 魔物基类& /*target*/) {}
@@ -69,6 +72,8 @@ class 效果物体基类 : public HitBox {
   bool Passes(const AuraBearer& target) const;
   bool CoversCellOf(const AuraBearer& target) const;
   void HurtAkuma(魔物基类& target);
+
+  float templateSpeed_ = 1;
 };
 
 class 光效 : public 效果物体基类 {

@@ -30,8 +30,8 @@ class HitBox : public Behaviour {
   HurtTypes hurtTypes;
   Names buffs;
 
-  void Wake() final { templateHurtsAir_ = canHurtAir; }
-  void OnEnable() final;
+  void Wake() override;
+  void OnEnable() override;
   bool Senses(std::string_view tag) const override;
 
  protected:
@@ -54,6 +54,7 @@ class HitBox : public Behaviour {
 
  private:
   bool templateHurtsAir_ = false;
+  Vec2 templateScale_;
 };
 
 }  // namespace tupsanor

@@ -14,7 +14,7 @@ class Pickup : public Behaviour {
   Vec2 targetPos;  // its counter on the screen
 
  protected:
-  // One frame's approach, ever faster; false while the game is paused.
+  // One frame of a flight that grows ever faster; false while the game is paused.
   bool Approach(float& elapsed, float time);
   virtual void Destroy();
 };

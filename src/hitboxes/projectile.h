@@ -71,21 +71,24 @@ class 子弹基类 : public HitBox {
   void CancelHit() { cancelled_ = true; }
   // Ends the flight in the usual way. From a hook, the hit still lands.
   void Stop() { GoToPool(true); }
+  // Stops it and takes it off the level-over list.
   void Disarm();
+  // During a hit this waits until the hit is over, so that the hooks see where it happened.
   void ReturnToPool();
   Ref<SpriteRenderer> Renderer() const;
+  void SetSortingOrder(int order);
 
   bool ActsOnWater() const override { return isFall; }
   bool Covers(int row) const override { return row == lineNum; }
 
  private:
   void OnLevelOverAction() { GoToPool(false); }
-  void Throw();
   bool Passes(const AuraBearer& target) const;
   bool PassesAltitude(const 魔物基类& monster) const;
   void RunHook(AuraBearer& target);
   void HandOver(AuraBearer& target);
 
+  bool inHit_ = false;
   bool cancelled_ = false;
 };
 

@@ -1,0 +1,61 @@
+// The characters' lasting effects that their owners talk to. The healing fields and the vortices
+// are known only to their templates.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "hitboxes/effect.h"
+
+namespace tupsanor {
+
+class AudioClip;
+
+// The light sword, which gathers a stack from every physical hit and then bursts.
+class Tranvosk的光剑 final : public 效果物体基类 {
+ public:
+  static void Describe(Type<Tranvosk的光剑>& type);
+
+  const Template* Tranvosk光剑特效 = nullptr;  // the burst
+  const AudioClip* atkAudio = nullptr;
+  float atkbonus = 1;
+  float critRate = 0;
+  float critDamage = 1;
+
+  int Layer() const { return layer_; }
+  void SetLayer(int value);
+  void AddLayer() override { SetLayer(layer_ + 1); }
+  void Boom();
+
+ private:
+  void OnHandOut() override;
+  void DoBoom();
+
+  int layer_ = 0;
+};
+
+// Shows how many sparks Zobrel has: its children obj1 to obj5.
+class Zobrel的火花 final : public 光效 {
+ public:
+  // Anything but 1 to 5 shows none.
+  void SetNum(int num);
+
+ private:
+  static constexpr int kSparks = 5;
+
+  void OnHandOut() override { SetNum(kSparks); }
+};
+
+// The wind that draws monsters toward Brudnay.
+class BrudnayspE吸引特效 final : public 效果物体基类 {
+ public:
+  std::vector<Ref<魔物基类>> akumas;
+  // Hears how many it has caught, while the owner lives. It is cleared at each use.
+  std::function<void(int)> onGather;
+
+ private:
+  void OnHandOut() override;
+  float OnHurtAkuma(float hurtValue, 魔物基类& target) override;
+};
+
+}  // namespace tupsanor
