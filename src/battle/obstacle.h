@@ -37,6 +37,8 @@ class 障碍物基类 : public AuraBearer {
   void AddElement(Element element);
   void Dead(bool isUsual);
   void GoToPool() { Dead(false); }
+  // The heat of a heater or a heat bottle touches it.
+  virtual bool IsIce() const { return false; }
 
   ObjType Kind() const override { return ObjType::Barrier; }
   Ref<网格> CurrGrid() const override { return currGrid; }

@@ -13,18 +13,21 @@
 #include "battle/aura_bearer.h"
 #include "battle/shield_table.h"
 #include "platform/core/time.h"
+#include "platform/render/sorting.h"
 
 namespace tupsanor {
 
 class Animator;
 class Collider;
-class SortingGroup;
 class SpriteRenderer;
 class Template;
 class 挥砍范围;
+class 子弹基类;
 class 效果物体基类;
 class 血条;
+struct Area;
 struct CharInfoItem;
+struct Flight;
 
 class 角色基类 : public AuraBearer {
  public:
@@ -59,7 +62,7 @@ class 角色基类 : public AuraBearer {
   };
 
   struct NewShield {
-    const Template* picture = nullptr;  // it ends with the shield if it has the shield's name
+    const Template* picture = nullptr;
     std::string name;
     float value = 0;
     bool stacking =
@@ -67,6 +70,8 @@ class 角色基类 : public AuraBearer {
     float maxValue = 0;
     int time = kIntMax;  // seconds; kIntMax never expires
   };
+
+  static constexpr float kNearby = 2.2f;  // reaches the eight cells around
 
   static void Describe(Type<角色基类>& type);
 
@@ -165,6 +170,8 @@ class 角色基类 : public AuraBearer {
   void LightByUI(bool light);
   void TriggerHurtEffect(float duration);
   void TriggerProduceEffect(float duration);
+  // The flash of producing, as `progress` runs from 0 to 1.
+  static float ProduceGlow(float progress) { return 0.5f * std::sin(kPi * progress); }
 
   // --- Health ---
   float Hp() const { return hp_; }
@@ -174,7 +181,7 @@ class 角色基类 : public AuraBearer {
   void Treat(float treatAmount, Ref<角色基类> healer);
   void AddShield(const NewShield& shield);
   // Takes that much off a shield; all of it by default.
-  void RemoveShield(std::string_view name, float hurtValue = kForever);
+  void RemoveShield(const std::string& name, float hurtValue = kForever);
   // Leaves the field, once; `isUsual` when it was killed.
   void Dead(bool isUsual);
   bool IsDead() const { return isDead_; }
@@ -267,17 +274,26 @@ class 角色基类 : public AuraBearer {
   std::vector<Ref<魔物基类>> AkumasAround(float distance) const;
   // The marker shootOff, or shootOff_meme while the flat picture is shown.
   Vec2 Muzzle() const;
+  // Launches a projectile of its own along its row.
+  Ref<子弹基类> Fire(const Template* projectile, Flight flight);
+  // Casts an area effect of its own; `area.pos` is the offset from the unit.
+  Ref<效果物体基类> Strike(const Template* effect, Area area);
+  // Shows a picture as a child named like its template, and ends that child if there is one.
+  Ref<效果物体基类> Attach(const Template* picture, Vec2 offset = {});
+  void Detach(const Template* picture);
   // True when timer_E has passed actECD, and then the cooldown starts again.
   bool TakeSkill();
   void PlayState(std::string_view state, float fade = 0.1f);
   // The state named like the unit, followed by the suffix.
   void PlayOwnState(std::string_view suffix = {}, float fade = 0.1f);
+  static int RowOrder(int row) { return 401 - 100 * row; }
   int SortingOrder() const;
   void SetSortingOrder(int order);
   void SetFlash(float amount);
   // Drives the cold from the units around, and touches the ice around with fire.
   void Warm();
-  static void Shake();
+  // Jolts the camera; also a clip event.
+  void Shake();
 
  private:
   // A timed bonus and what it has applied.
@@ -286,47 +302,51 @@ class 角色基类 : public AuraBearer {
     RoutineHandle expiry;
   };
 
+  static constexpr Color kFrozen{0, 0.8f, 1, 1};
+
   static std::map<Element, float> NeutralElementBonus();
 
   void TakeRow(const CharInfoItem* charInfo);
   void ResetState();
-  void JoinCell();
+  void JoinCell(Ref<网格> grid);
   void PlayVoice(std::string_view line) const;
-  bool WeaponIsOneOf(std::initializer_list<std::string_view> types) const;
-  bool HasMeleeWeapon() const;
-  void CreateHealthBar();
+  void SortAt(SortingLayer layer, int order);
 
   bool InOpenDeepWater() const;
   void ShowRipple(const Template* picture);
   void EndRipple();
   void DeepWater();
 
+  void Tint(Color color);
+  void Recolor(Color from, Color to);
   void UpdateHighlight();
   void OnClickCard();
   void OnCancelCard();
   bool JudgmentCardLight() const;
   Routine RunFlash(float duration, float (*curve)(float progress));
 
+  void CreateHealthBar();
   void UpdateHealthBar();
   bool Revive();
   // Gives what is left of the damage.
-  float AbsorbWithShields(float damage, std::string_view word);
-  void ShowNumber(int value, std::string_view word, bool isShield) const;
+  float AbsorbWithShields(float damage, const std::string& word);
+  void ShowNumber(int value, const std::string& word, bool isShield) const;
   bool ShowsShield() const;
   void CreateShieldEf(const Template* picture);
+  void EndShieldEf(const std::string& name);
   Routine CancelShield(float time, std::string name);
-  Routine DoDead(bool isUsual);
+
+  Routine FadeAndLeave();
+  void Leave(bool isUsual);
   void ApplyDeathBuffs();
   void LeaveCell();
   void EndAttachedEffects();
 
   Routine AttackCoroutine();
-  bool CanAttack() const;
   Routine ApplyAttackSpeedBuff(float speedMultiplier, float duration);
   Routine DoSetBonus(Bonus bonus, float time);
   void ApplyBonus(const Bonus& bonus, float sign);
-  Routine DoFrozen(bool byIce);
-  void Recolor(Color from, Color to);
+  void CountDownBuffs();
   Routine DoDazed(float time);
   void EndSKL_Q() { isQing = false; }
   void StackWirzet();
@@ -340,7 +360,7 @@ class 角色基类 : public AuraBearer {
   std::array<std::optional<float>, 3> highlights_;  // by HighlightType
   std::map<std::string, RunningBonus> BonusSetting;
   std::string animationBeforeDazed_;
-  Ref<效果物体基类> dazeStars_;
+  std::map<std::string, const Template*> shieldPictures_;  // by the name of the shield
   RoutineHandle flash_;
   RoutineHandle daze_;
   RoutineHandle attackLoop_;

@@ -41,6 +41,7 @@ class 旅行者 final : public 角色基类 {
   void FindGrid(Vec2 targetPos);
   void MoveSelectedTraveller(Ref<网格> targetGrid);
 
+  void CancelSelection() override { CancelSelect(); }
   bool IsTraveller() const override { return true; }
   void Wake() override { MaxHp = static_cast<float>(maxHp); }
   void Update() override;
@@ -50,9 +51,11 @@ class 旅行者 final : public 角色基类 {
 
   void OnInitForPlace() override;
   void OnDead() override;
+  void HpUpdateEvent() override;
   float OnHurt(float hurtValue, float poiseDamage) override;
   void Attack(const Target& target) override;
   bool IsWalking() const override { return isMoving; }
+  bool Drowns() const override { return false; }
 
   void UseOwnedGoods();
   void SelfTreat();
@@ -67,8 +70,8 @@ class 旅行者 final : public 角色基类 {
   void PlayPose(const std::string& action, float fade = 0.1f);
 
   void HandleInput();
-  // Steps towards the first held key, and tells whether there was a cell to go to.
-  bool WASD();
+  // Steps towards the first held key.
+  void WASD();
   void ShowCrosshair();
   Routine SmoothMoveToGrid(Ref<网格> targetGrid);
   void StandOn(Ref<网格> grid);

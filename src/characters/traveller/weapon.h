@@ -1,6 +1,7 @@
 // 武器: the traveller's weapon, with the stats and the passive of whichever the player has chosen.
 #pragma once
 
+#include "battle/element.h"
 #include "platform/core/behaviour.h"
 
 namespace tupsanor {
@@ -10,6 +11,8 @@ class 旅行者;
 class 武器 final : public Behaviour {
  public:
   static void Describe(Type<武器>& type);
+  // Whether the player has chosen that weapon.
+  static bool Is(std::string_view name);
 
   Ref<旅行者> travller;
   float AtkUpofWibbold = 0;   // 0, 0.1, 0.2 or 0.3
@@ -31,7 +34,7 @@ class 武器 final : public Behaviour {
   void HandleHelvasko();
   void Bat();
   void KelmorvBuff();
-  void StrikeAround(float damage, bool isNormalAttack);
+  void StrikeAround(float damage, HurtTypes hurtTypes);
 };
 
 }  // namespace tupsanor
