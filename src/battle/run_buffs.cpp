@@ -2,8 +2,14 @@
 
 #include "battle/level_manager.h"
 #include "battle/player_manager.h"
+#include "characters/character.h"
+#include "characters/character_registry.h"
+#include "hitboxes/field_hit_boxes.h"
+#include "monsters/monster.h"
+#include "monsters/monster_registry.h"
 #include "platform/platform.h"
 #include "services/bag_manager.h"
+#include "services/game_conf.h"
 
 namespace tupsanor {
 
@@ -51,6 +57,27 @@ void Buff管理器::聚沙成塔(int value) {
   for (produced += value; produced >= 100; produced -= 100) {
     player->SetTirrakNum(player->TirrakNum() + 15);
   }
+}
+
+void Buff管理器::因财施教(int value) {
+  int& produced = consumedTirrakNum_YinCaiShiJiao_;
+  for (produced += value; produced >= 500; produced -= 500) {
+    const Ref<魔物基类> nearest = 魔物管理器::Instance()->GetTheNearestAkuma();
+    if (!nearest) continue;
+    Cast<冲击波特效>(Conf().冲击波特效, {.pos = nearest->Position(), .master = ObjType::Null})
+        ->percent = PlayerManager::Instance()->TirrakNum() >= 5000 ? 1 : 0.5f;
+  }
+}
+
+void Buff管理器::SetYstz(int value) {
+  const int stacks = std::min(value, 80);
+  const int gained = stacks - std::exchange(ystz_, stacks);
+  for (const Ref<角色基类>& unit : Snapshot(角色管理器::Instance()->characters)) {
+    unit->ResetMaxHp(false);
+    unit->SetBonus({.atk = 0.05f * float(gained)}, kForever);
+  }
+  Bag().ystz = ystz_;
+  Bag().SaveByJson(true);
 }
 
 void Buff管理器::艺术投资(int value) {
