@@ -52,7 +52,6 @@ class Collider final : public Behaviour {
   std::uint64_t sensedTags_ = 0;
   unsigned callbacks_ = 0;
   int tagIndex_ = -1;
-  int proxy_ = -1;
   int place_ = -1;
   bool examined_ = false;
 };

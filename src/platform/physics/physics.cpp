@@ -1,10 +1,7 @@
 #include "platform/physics/physics.h"
 
-#include <deque>
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
-#include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include "platform/assets/type.h"
@@ -19,7 +16,57 @@ constexpr unsigned kTriggerCallbacks = TypeInfo::kEnter | TypeInfo::kStay | Type
 constexpr int kMaxTags = 64;
 
 b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
-b2AABB ToBox2d(const Bounds& bounds) { return {ToBox2d(bounds.min), ToBox2d(bounds.max)}; }
+
+// The colliders of one tag, from left to right. The field is long and flat, so this finds neighbours
+// sooner than a tree would, and costs less to keep when everything moves.
+class Lane {
+ public:
+  void Clear() {
+    entries_.clear();
+    widest_ = 0;
+  }
+  void Add(const Bounds& bounds, Collider& collider) {
+    if (std::isnan(bounds.min.x)) return;
+    entries_.push_back({bounds, &collider});
+    widest_ = std::max(widest_, bounds.Size().x);
+  }
+  void Sort() {
+    std::ranges::sort(entries_, {}, [](const Entry& entry) { return entry.bounds.min.x; });
+    near_.resize(entries_.size());
+  }
+
+  // Without branches on the data: in a crowd, wrong guesses would cost more than all the rest.
+  template <class F>
+  void ForEachOverlap(const Bounds& box, F&& visit) {
+    const Entry* const end = FirstBeyond(box.max.x);
+    std::size_t count = 0;
+    for (const Entry* at = FirstBeyond(box.min.x - widest_ - 1e-3f); at < end; ++at) {
+      near_[count] = at->collider;
+      count += (at->bounds.max.x >= box.min.x) & (at->bounds.min.y <= box.max.y) &
+               (at->bounds.max.y >= box.min.y);
+    }
+    for (std::size_t i = 0; i < count; ++i) visit(*near_[i]);
+  }
+
+ private:
+  struct Entry {
+    Bounds bounds;
+    Collider* collider;
+  };
+
+  const Entry* FirstBeyond(float x) const {
+    const Entry* at = entries_.data();
+    if (entries_.empty()) return at;
+    for (std::size_t left = entries_.size(); left > 1; left -= left / 2) {
+      at += left / 2 * (at[left / 2 - 1].bounds.min.x <= x);
+    }
+    return at + (at->bounds.min.x <= x);
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<Collider*> near_;
+  float widest_ = 0;
+};
 
 // The behaviours on the collider's object, and on that of its body.
 template <class F>
@@ -46,27 +93,12 @@ struct Physics::State {
   Roster<Body> bodies;
   Roster<Collider> colliders;
   Names tags;
-  std::deque<b2DynamicTree> trees;  // one for each tag
+  std::vector<Lane> lanes;  // one for each tag
   std::uint64_t sensedTags = 0;
   std::uint64_t lastSerial = 0;
   bool anyLeft = false;
   std::vector<Contact> contacts;
   std::vector<Party> found;
-};
-
-struct Physics::Search {
-  const Collider& sensor;
-  const b2DynamicTree& tree;
-  std::vector<Party>& found;
-
-  bool QueryCallback(int proxy) {
-    auto* other = static_cast<Collider*>(tree.GetUserData(proxy));
-    const bool sameBody = sensor.body_ && other->body_ == sensor.body_;
-    if (other != &sensor && !sameBody && TouchOnTheWay(sensor, *other)) {
-      found.push_back({other, other->serial_});
-    }
-    return true;
-  }
 };
 
 Physics::State& Physics::state() {
@@ -91,7 +123,9 @@ void Physics::Step() {
   // Every sensor must be asked about a tag that is new.
   if (Count(world.tags) != tagsBefore) world.colliders.ForEach(Examine);
 
+  for (Lane& lane : world.lanes) lane.Clear();
   world.colliders.ForEach(Track);
+  for (Lane& lane : world.lanes) lane.Sort();
   world.colliders.ForEach(FindContacts);
   for (const Contact& contact : world.contacts) Deliver(contact);
   world.contacts.clear();
@@ -102,11 +136,9 @@ void Physics::Examine(Collider& collider) {
   if (!Contains(world.tags, collider.Tag())) {
     if (Count(world.tags) == kMaxTags) throw std::length_error("too many collider tags");
     world.tags.push_back(collider.Tag());
-    world.trees.emplace_back();
+    world.lanes.emplace_back();
   }
-  const int tagIndex = IndexOf(world.tags, collider.Tag());
-  if (tagIndex != collider.tagIndex_) Untrack(collider);
-  collider.tagIndex_ = tagIndex;
+  collider.tagIndex_ = IndexOf(world.tags, collider.Tag());
   collider.body_ = collider.object()->GetInParents<Body>();
   collider.sensedTags_ = 0;
   collider.callbacks_ = 0;
@@ -117,6 +149,7 @@ void Physics::Examine(Collider& collider) {
     }
   });
   world.sensedTags |= collider.sensedTags_;
+  if (collider.sensedTags_) collider.touching_.reserve(16);
   collider.examined_ = true;
 }
 
@@ -124,22 +157,8 @@ void Physics::Track(Collider& collider) {
   if (!collider.examined_) return;
   const bool sensed = state().sensedTags >> collider.tagIndex_ & 1;
   if (!sensed && !collider.sensedTags_) return;
-  const Vec2 before = collider.shape_.centre;
   collider.shape_ = collider.CurrentShape();
-  if (!sensed) return;
-
-  b2DynamicTree& tree = state().trees[collider.tagIndex_];
-  const b2AABB box = ToBox2d(collider.shape_.bounds);
-  if (collider.proxy_ < 0) {
-    collider.proxy_ = tree.CreateProxy(box, &collider);
-  } else {
-    tree.MoveProxy(collider.proxy_, box, ToBox2d(collider.shape_.centre - before));
-  }
-}
-
-void Physics::Untrack(Collider& collider) {
-  if (collider.proxy_ < 0) return;
-  state().trees[collider.tagIndex_].DestroyProxy(std::exchange(collider.proxy_, -1));
+  if (sensed) state().lanes[collider.tagIndex_].Add(collider.shape_.bounds, collider);
 }
 
 void Physics::FindContacts(Collider& sensor) {
@@ -154,8 +173,12 @@ void Physics::FindContacts(Collider& sensor) {
   world.found.clear();
   for (int i = 0; i < Count(world.tags); ++i) {
     if (!(sensor.sensedTags_ >> i & 1)) continue;
-    Search search{sensor, world.trees[i], world.found};
-    search.tree.Query(&search, ToBox2d(swept));
+    world.lanes[i].ForEachOverlap(swept, [&](Collider& other) {
+      const bool sameBody = sensor.body_ && other.body_ == sensor.body_;
+      if (&other != &sensor && !sameBody && TouchOnTheWay(sensor, other)) {
+        world.found.push_back({&other, other.serial_});
+      }
+    });
   }
   std::ranges::sort(world.found, {}, &Party::serial);
 
@@ -290,8 +313,7 @@ void Collider::OnEnable() {
 void Collider::OnDisable() {
   serial_ = 0;
   touching_.clear();
-  Physics::state().anyLeft |= proxy_ >= 0;
-  Physics::Untrack(*this);
+  Physics::state().anyLeft = true;
   Physics::state().colliders.Remove(place_);
 }
 

@@ -8,7 +8,7 @@
 namespace tupsanor {
 
 // Contacts have a direction: a collider whose behaviours have trigger callbacks is a sensor, and
-// looks only through the colliders whose tags they sense. Each such tag has its own Box2D tree.
+// looks only through the colliders whose tags they sense. Box2D tests the exact shapes.
 class Physics {
  public:
   static void Step();
@@ -25,12 +25,10 @@ class Physics {
   using Shape = Collider::Shape;
   struct Contact;
   struct State;
-  struct Search;
 
   static State& state();
   static void Examine(Collider& collider);
   static void Track(Collider& collider);
-  static void Untrack(Collider& collider);
   static void FindContacts(Collider& sensor);
   static bool Touch(const Shape& a, const Shape& b);
   static bool TouchOnTheWay(const Collider& sensor, const Collider& other);
