@@ -33,6 +33,14 @@ rm src/Table.yaml out/图片/ui/panel.png
 bakes 'Baked 1 of 7 files'
 [ ! -e out/Table.yaml ] || fail 'kept a stale file'
 
+mkdir -p lent/图片
+echo '<svg><circle id="dot" r="4"/></svg>' > lent/图片/parts.defs.svg
+echo '<svg data-uses="图片/parts.defs.svg"><svg id="a" viewBox="0 0 4 4"><use href="#dot"/></svg></svg>' \
+  > lent/图片/dots.sheet.svg
+bakes 'Baked 1 of 1 files' lent lent-out
+sed -i 's/r="4"/r="3"/' lent/图片/parts.defs.svg
+bakes 'Baked 1 of 1 files' lent lent-out
+
 echo 'Orc: {extends: Imp, layers: {head: [skull]}}' >> src/units/imps.yaml
 refuses 'src/units/imps.yaml:4: the kit has no part skull'
 echo '<svg viewBox="0 0 1 1"><image href="图片/loop"/></svg>' > src/图片/loop.svg

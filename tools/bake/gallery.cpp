@@ -47,8 +47,20 @@ Picture FramedPicture(const Element& svg, std::string markup, double density) {
           .border = Numbers<4>(svg, "data-border").value_or(std::array<double, 4>{})};
 }
 
-void ReadSheet(const Element& sheet, const std::string& folder, Gallery& gallery) {
-  std::string shared;
+// The parts that a sheet borrows from the files named in its `data-uses`.
+std::string BorrowedDefs(const Element& sheet, const Plan& plan) {
+  std::string defs;
+  std::istringstream files(sheet.Get("data-uses"));
+  for (std::string file; files >> file;) {
+    const std::string text = plan.Read(file);
+    defs += fmt::format("<defs>{}</defs>", ParseXml(text, {file}).inner);
+  }
+  return defs;
+}
+
+void ReadSheet(const Element& sheet, const std::string& folder, const Plan& plan,
+               Gallery& gallery) {
+  std::string shared = BorrowedDefs(sheet, plan);
   for (const Element& child : sheet.children) {
     if (child.name == "defs" || child.name == "style") shared += child.outer;
   }
@@ -95,8 +107,8 @@ void Gallery::ReadDrawings(Plan& plan) {
       const std::string text = plan.Read(file);
       const Element root = ParseXml(text, {file});
       if (file.ends_with(".sheet.svg")) {
-        ReadSheet(root, file.substr(0, file.find('.', file.rfind('/') + 1)), *this);
-      } else {
+        ReadSheet(root, file.substr(0, file.find('.', file.rfind('/') + 1)), plan, *this);
+      } else if (!file.ends_with(".defs.svg")) {
         Add(fs::path(file).replace_extension().generic_string(),
             FramedPicture(root, Group(root.attributes, root.inner), 2));
       }
