@@ -27,6 +27,7 @@ REGISTER_TYPE(光效, 效果物体基类);
 
 void 效果物体基类::Describe(Type<效果物体基类>& type) {
   type.Field("destroyAfterAnimtion", &效果物体基类::destroyAfterAnimtion)
+      .Field("restrikeEvery", &效果物体基类::restrikeEvery)
       .Watch("attackNum", &效果物体基类::attackNum);
 }
 
@@ -75,8 +76,15 @@ void 效果物体基类::Init(const Area& area) {
   }
 
   if (coll) coll->SetEnabled(true);
+  if (restrikeEvery > 0) Every(restrikeEvery, restrikeEvery, &效果物体基类::Restrike);
   LevelManager::Instance()->AddLevelOverActionLins(this, &效果物体基类::Destroy);
   OnArmed();
+}
+
+// A collider that comes back on meets everything afresh.
+void 效果物体基类::Restrike() {
+  coll->SetEnabled(false);
+  coll->SetEnabled(true);
 }
 
 void 效果物体基类::AttachTo(Ref<Object> unit) { object()->SetParent(unit); }

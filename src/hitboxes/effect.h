@@ -40,6 +40,7 @@ class 效果物体基类 : public HitBox {
   int MaxAttackNum = 0;
   bool produceBall = false;  // this use has dropped its energy orb
   bool destroyAfterAnimtion = true;
+  float restrikeEvery = 0;  // above 0, the seconds after which it strikes again whatever it touches
   bool isDestroyed = false;
 
   void Init(const Area& area);
@@ -72,6 +73,7 @@ class 效果物体基类 : public HitBox {
   bool Passes(const AuraBearer& target) const;
   bool CoversCellOf(const AuraBearer& target) const;
   void HurtAkuma(魔物基类& target);
+  void Restrike();
 
   float templateSpeed_ = 1;
 };
