@@ -19,6 +19,8 @@ class LevelManager final : public Singleton<LevelManager> {
 
   // The gate of everything that moves or strikes.
   static bool Fighting() { return Instance()->currLVState_ == LevelState::Fight; }
+  // Whether characters may be placed and retreated.
+  static bool Deploying() { return Fighting() || Instance()->currLVState_ == LevelState::Prepare; }
 
   const LevelInfoItem* levelInfoItem = nullptr;
   int currLevelId = 0;

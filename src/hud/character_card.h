@@ -95,7 +95,7 @@ class 角色卡片 final : public Behaviour, public ClickHandler, public DragHan
   bool ShortcutPressed() const;
   void FollowPointer();
   void ShowGhost(Ref<网格> grid);
-  void RemoveGhost();
+  void DropAt(Vec2 point);
   void PutBack();
   Ref<角色基类> BandageTarget(const 网格& grid) const;
   bool HasRoomOn(const 网格& grid) const;

@@ -47,7 +47,7 @@ class UnitPicker : public Behaviour, public ClickHandler, public DragHandler, pu
 
   Ref<角色基类> character_;
   bool isUsing_ = false;
-  bool pressEndedMode_ = false;
+  bool pressedInMode_ = false;  // the latest press found the mode on
 };
 
 }  // namespace tupsanor

@@ -1,0 +1,73 @@
+#include "hud/damage_number.h"
+
+#include "battle/player_manager.h"
+#include "hud/ui_manager.h"
+#include "platform/platform.h"
+#include "platform/ui/text.h"
+#include "services/game_conf.h"
+
+namespace tupsanor {
+namespace {
+
+constexpr Color kHealGreen{0.6f, 1, 0, 1};
+constexpr float kDriftDistance = 5;
+constexpr float kDriftSeconds = 10;
+constexpr float kPopSeconds = 0.2f;
+constexpr int kFadeFrames = 5;
+
+}  // namespace
+
+REGISTER_TYPE(伤害数字, Behaviour);
+
+void 伤害数字::Describe(Type<伤害数字>& type) {
+  type.Field("text", &伤害数字::text).Field("shield", &伤害数字::shield);
+}
+
+Ref<伤害数字> 伤害数字::Create(Vec2 position) {
+  return Instantiate<伤害数字>(Conf().伤害数字,
+                               {.parent = UIManager::Instance()->BarLayer(), .position = position});
+}
+
+void 伤害数字::ShowHurtNum(int hurtValue, std::string_view element, bool UpOrDown, bool isShield,
+                           bool crit) {
+  if (!PlayerManager::Instance()->showHurtNum) return object()->Destroy();
+  shield->SetActive(isShield);
+
+  const bool heal = element == "治疗";
+  Vec2 scatter;
+  if (heal) {
+    text->SetText(fmt::format("+{}", -hurtValue));
+    text->color = kHealGreen;
+    scatter = Vec2{RandomFloat(-3, 3), RandomFloat(-5, 5)};
+  } else {
+    text->SetText(hurtValue);
+    text->color = PlayerManager::SetColorByElement(element);
+    scatter = Vec2{UpOrDown ? RandomFloat(-30, -10) : RandomFloat(10, 30), RandomFloat(-15, 15)};
+  }
+  object()->SetLocalPosition(object()->LocalPosition() + scatter);
+  driftTarget_ = object()->LocalPosition() + Vec2{0, heal || UpOrDown ? kDriftDistance : -kDriftDistance};
+  Run(PopAndFade(crit));
+}
+
+void 伤害数字::Update() {
+  object()->SetLocalPosition(Lerp(object()->LocalPosition(), driftTarget_, drifted_ / kDriftSeconds));
+  drifted_ += Time::Scale() > 0 ? Time::Delta() : Time::RealDelta();
+}
+
+Routine 伤害数字::PopAndFade(bool crit) {
+  if (crit) {
+    for (float elapsed = 0; elapsed < kPopSeconds; elapsed += Time::Delta()) {
+      object()->SetLocalScale(Lerp(3.5f, 1.75f, elapsed / kPopSeconds));
+      co_await NextFrame();
+    }
+    object()->SetLocalScale(1.75f);
+  }
+  co_await Seconds(crit ? 0.5f : kPopSeconds + 0.5f);
+  for (int left = kFadeFrames; left > 0; --left) {
+    text->color.a = float(left) / kFadeFrames;
+    co_await NextFrame();
+  }
+  object()->Destroy();
+}
+
+}  // namespace tupsanor
