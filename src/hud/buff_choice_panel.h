@@ -1,4 +1,4 @@
-// 选择Buff面板: offers three run buffs.
+// 选择Buff面板: offers three run buffs. Welkoram面板: tells of a level's modifier.
 #pragma once
 
 #include "platform/core/behaviour.h"
@@ -6,6 +6,11 @@
 namespace tupsanor {
 
 class 选择Buff面板 final : public Behaviour {
+ public:
+  void Show(bool isShow);
+};
+
+class Welkoram面板 final : public Behaviour {
  public:
   void Show(bool isShow);
 };

@@ -9,7 +9,6 @@
 #include "hud/character_card.h"
 #include "hud/conveyor_belt.h"
 #include "hud/level_info_panel.h"
-#include "hud/level_modifier_panel.h"
 #include "hud/place_banner.h"
 #include "hud/result_panels.h"
 #include "hud/retreat_button.h"

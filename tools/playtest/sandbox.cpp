@@ -9,7 +9,6 @@
 #include "battle/spawner.h"
 #include "characters/character.h"
 #include "hud/buff_choice_panel.h"
-#include "hud/level_modifier_panel.h"
 #include "hud/ui_manager.h"
 #include "platform/platform.h"
 #include "services/bag_manager.h"
