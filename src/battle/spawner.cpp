@@ -53,6 +53,10 @@ float SumOver(const std::vector<Ref<魔物基类>>& akumas, float 魔物基类::
   return sum;
 }
 
+const Template* TemplateOf(const AkumaInfoItem* row) {
+  return row ? Conf().Akuma.at(row->Id) : nullptr;
+}
+
 bool OnPortalLevel() { return 网格管理器::Instance()->GridLevelName == kPortalLevel; }
 
 }  // namespace
@@ -74,8 +78,7 @@ void 魔物刷新管理器::Set() {
   // A kind that is unknown or costs nothing could never use up a wave's budget.
   AkumaTypes.clear();
   for (const std::string& kind : ReadList(levelInfoItem->AkumaTypesStr)) {
-    const auto weight = akumaWeights.find(kind);
-    if (weight == akumaWeights.end() || weight->second <= 0) continue;
+    if (!TemplateOf(FindAkuma(kind)) || akumaWeights.at(kind) <= 0) continue;
     if (!Contains(AkumaTypes, kind)) AkumaTypes.push_back(kind);
   }
   MajorWaves.clear();
@@ -301,7 +304,7 @@ void 魔物刷新管理器::CreateAkumas(const std::string& akumaType, int num, 
 Ref<魔物基类> 魔物刷新管理器::CreateAkuma(const std::string& akumaType, bool isAkumaShow,
                                           int lineNum, Vec2 pos) {
   const AkumaInfoItem* row = FindAkuma(akumaType);
-  const Template* body = row ? Conf().Akuma.at(row->Id) : nullptr;
+  const Template* body = TemplateOf(row);
   if (!body) {
     LogError("There is no monster named {}", akumaType);
     return nullptr;

@@ -101,13 +101,12 @@ TEST_F(SpawnerTest, UnusableKindsAreDropped) {
 
 TEST_F(SpawnerTest, HeavyKindsWaitExceptInACustomLevel) {
   Fight(9, "0");
-  Spawner().AkumaTypes = {"Tobrunk人", "木盾Tobrunk人"};
-  if (!Conf().Akuma[FindAkuma("木盾Tobrunk人")->Id]) GTEST_SKIP();
+  Spawner().AkumaTypes = {"Tobrunk人", "射手Tobrunk人"};
   const auto heavyCount = [&](float light, float heavy) {
-    Spawner().akumaWeights = {{"Tobrunk人", light}, {"木盾Tobrunk人", heavy}};
+    Spawner().akumaWeights = {{"Tobrunk人", light}, {"射手Tobrunk人", heavy}};
     ClearField();
     for (int i = 0; i < 20; ++i) Spawner().UpdateWaveAkuma();
-    return std::ranges::count(Spawner().currAkumas, "木盾Tobrunk人", &Behaviour::ObjectName);
+    return std::ranges::count(Spawner().currAkumas, "射手Tobrunk人", &Behaviour::ObjectName);
   };
   Level().currWave = 5;
   EXPECT_GT(heavyCount(4, 8), 0);

@@ -8,6 +8,7 @@
 #include "playtest/sandbox.h"
 #include "playtest/script.h"
 #include "services/bag_manager.h"
+#include "services/game_manager.h"
 
 namespace tupsanor {
 namespace {
@@ -19,7 +20,8 @@ sandbox::Step FrameOf(Playthrough& play) {
 }
 
 void AwaitSave(Playthrough& play) {
-  if (!play.RunUntil([] { return Bag().hasLoad; }, 1)) throw Failure("no save has been loaded");
+  const auto loaded = [] { return Bag().hasLoad && GameManager::Instance()->TablesLoaded(); };
+  if (!play.RunUntil(loaded, 1)) throw Failure("no save has been loaded");
 }
 
 // The level's name, then any of the allowed options.
