@@ -9,6 +9,8 @@ class 网格;
 
 class 场地机关管理器 final : public SceneSingleton<场地机关管理器> {
  public:
+  static void Describe(Type<场地机关管理器>& type);
+
   // The torches of the running snow level.
   void Vortask();
 
@@ -27,6 +29,7 @@ class 场地机关管理器 final : public SceneSingleton<场地机关管理器>
   void MiniGame_WindWalk();
 
  private:
+  void CreateTorch(Ref<网格> grid);
   void CreateWindSeed();
 };
 

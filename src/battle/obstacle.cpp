@@ -36,6 +36,14 @@ void 障碍物基类::Describe(Type<障碍物基类>& type) {
       .Watch("Hp", &障碍物基类::Hp);
 }
 
+Ref<障碍物基类> 障碍物基类::Occupy(const Template* kind, Ref<网格> cell, Vec2 lift) {
+  const Ref<障碍物基类> obstacle = Spawn<障碍物基类>(kind);
+  obstacle->Init(cell->Row(), cell->position + lift);
+  obstacle->currGrid = cell;
+  cell->currBarrier.push_back(obstacle);
+  return obstacle;
+}
+
 void 障碍物基类::Init(int line, Vec2 pos) {
   isDestroyed = false;
   障碍物管理器::Instance()->AddBarrier(this);
@@ -84,7 +92,9 @@ void 障碍物基类::SetHp(float value) {
 
 void 障碍物基类::Hurt(const Hit& hit) {
   SetHp(actualHp_ - float(RoundToInt(OnHurt(hit))));
-  if (!isDestroyed) Run(ColorEFByShader(0.1f));
+  if (isDestroyed) return;
+  Run(ColorEFByShader(0.1f));
+  元素反应管理器::ElementLogoUpdate(ElementLogoColumn, elementsOnBody);
 }
 
 Routine 障碍物基类::ColorEFByShader(float hurtLength) {

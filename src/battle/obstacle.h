@@ -11,6 +11,7 @@ namespace tupsanor {
 
 class Collider;
 class SpriteRenderer;
+class Template;
 class 血条;
 
 class 障碍物基类 : public AuraBearer {
@@ -29,6 +30,9 @@ class 障碍物基类 : public AuraBearer {
   std::vector<int> lineNums;
   bool isFlying = false;
   bool isDestroyed = false;
+
+  // Takes one from the pool and makes it an obstacle of that cell, `lift` away from its centre.
+  static Ref<障碍物基类> Occupy(const Template* kind, Ref<网格> cell, Vec2 lift = {});
 
   void Init(int line, Vec2 pos);
   float Hp() const { return actualHp_; }

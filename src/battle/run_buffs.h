@@ -9,6 +9,8 @@
 
 namespace tupsanor {
 
+class Template;
+
 class Buff管理器 final : public SceneSingleton<Buff管理器> {
  public:
   static void Describe(Type<Buff管理器>& type);
@@ -19,6 +21,7 @@ class Buff管理器 final : public SceneSingleton<Buff管理器> {
   }
 
   Names buffList;
+  const Template* coldGauge = nullptr;
 
   void SetBuffListOnStart();
   void SetBuffAtStartFight();
@@ -37,6 +40,27 @@ class Buff管理器 final : public SceneSingleton<Buff管理器> {
   void Hamzukel之顶暴风雪(bool on);
 
  private:
+  void AddOnce(std::string_view buff);
+  void BlessFloor(int floor);
+
+  // What the tower's floors do to everybody every 30 s. The last three belong to no floor.
+  void 聚变之雷();
+  void 熔融之火();
+  void 霜寒之冰_凝结之冰();
+  void 重嶂之岩();
+  void 潮涌之水();
+  void 激荡之风();
+  void 迟滞之水();
+
+  void Vortask暴风雪();
+  Routine SetSnowStorm();
+
+  // Four minutes of healing for everybody, then four of bleeding.
+  Routine 血债血偿();
+  // The two columns by the stone wound whoever stands there, and the others heal.
+  Routine 右支左绌1();
+  Routine 右支左绌2();
+
   void 聚沙成塔(int value);
   void 因财施教(int value);
 

@@ -10,7 +10,6 @@
 #include "monsters/monster.h"
 #include "platform/platform.h"
 #include "services/game_conf.h"
-#include "services/object_pool.h"
 
 namespace tupsanor {
 
@@ -38,10 +37,7 @@ REGISTER_TYPE(冰锥, 子弹基类);
 // A meteor.
 class 流星 final : public Crusher {
   void LeaveBehind(Ref<网格> cell) override {
-    const Ref<障碍物基类> fragment = Spawn<障碍物基类>(Conf().陨星碎片);
-    fragment->Init(cell->Row(), cell->position);
-    fragment->currGrid = cell;
-    cell->currBarrier.push_back(fragment);
+    障碍物基类::Occupy(Conf().陨星碎片, cell);
   }
 };
 REGISTER_TYPE(流星, 子弹基类);

@@ -63,10 +63,7 @@ void 冰Tobrunk萨满::RaisePlatform() {
     for (const Ref<角色基类>& character : Snapshot(cell->currCharacter)) {
       if (character) character->Dead(false);
     }
-    const Ref<障碍物基类> platform = Spawn<障碍物基类>(Conf().冰台);
-    platform->Init(cell->Row(), cell->position + Vec2{0, 0.2f});
-    platform->currGrid = cell;
-    cell->currBarrier.push_back(platform);
+    障碍物基类::Occupy(Conf().冰台, cell, {0, 0.2f});
     return;
   }
 }
