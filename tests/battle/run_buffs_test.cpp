@@ -1,0 +1,250 @@
+// Run buffs: where they come from, and what each of them changes.
+#include "battle/buff_tables.h"
+#include "battle/spawner.h"
+#include "characters/character_fixture.h"
+#include "hud/buff_choice_panel.h"
+#include "hud/card_bar.h"
+#include "hud/character_card.h"
+#include "hud/ui_manager.h"
+#include "services/bag_manager.h"
+#include "services/tables.h"
+
+namespace tupsanor {
+namespace {
+
+using enum Element;
+
+class RunBuffTest : public CharacterTest {
+ public:
+  static Buff管理器& Buffs() { return *Buff管理器::Instance(); }
+  static 选择Buff面板& Choice() { return *UIManager::Instance()->ChooseBuffPanel; }
+  static void Take(const std::string& buff) {
+    Choice().Show(true);
+    Choice().Choose(buff);
+    Choice().Confirm();
+  }
+
+  // --- Figures that a buff moves. The rules of elements and reactions have their own tests. ---
+  float Damage(Element element) {
+    dummy->elementsOnBody.clear();
+    const auto fresh = PlaceChar("Tuvrik", 4, 0);
+    fresh->critRate = 0;
+    const float before = DamageTo(dummy);
+    dummy->Hurt({.value = 1000, .element = element, .character = fresh});
+    fresh->Dead(false);
+    return DamageTo(dummy) - before;
+  }
+  float Melt() {
+    dummy->elementsOnBody = {冰};
+    dummy->elementTimer = 0;
+    unit->critRate = 0;
+    const float before = DamageTo(dummy);
+    dummy->Hurt({.value = 1000, .element = 火, .elementAmount = 1, .character = unit});
+    return DamageTo(dummy) - before;
+  }
+  template <class Action>
+  float Healed(Action action) {
+    unit->SetHp(1);
+    action();
+    return unit->Hp() - 1;
+  }
+  template <class Action>
+  float Earned(Action action) {
+    Player().SetTirrakNum(0);
+    action();
+    return float(Player().TirrakNum());
+  }
+  template <class Action>
+  float Charged(Action action) {
+    Player().SetChargingValue(0);
+    action();
+    return Player().ChargingValue();
+  }
+  static void MajorWave() { 魔物刷新管理器::Instance()->MajorWaveBuff(); }
+
+  Ref<角色基类> unit;
+  Ref<魔物基类> dummy;
+  Ref<角色卡片> card;
+};
+
+// The figure is `factor` times what it was without the buff, plus `added`.
+struct Effect {
+  std::string buff;
+  float (*figure)(RunBuffTest&);
+  float factor;
+  float added = 0;
+};
+
+// clang-format off
+const Effect kEffects[] = {
+    {"固本培元", [](RunBuffTest& t) { return t.unit->actMaxHp; }, 1.35f},
+    {"锐不可当", [](RunBuffTest& t) { return t.unit->atkBonus; }, 1, 0.3f},
+    {"固若金汤", [](RunBuffTest& t) { return t.unit->defBonus; }, 1, 0.35f},
+    {"百步穿杨", [](RunBuffTest& t) { return t.unit->critRate; }, 1, 0.2f},
+    {"迅捷之息", [](RunBuffTest& t) { return t.unit->actECD; }, 0.65f},
+    {"开源节流", [](RunBuffTest& t) { return float(t.card->actTirrak); }, 0.7f},
+    {"妙手频出", [](RunBuffTest& t) { return t.card->CD; }, 0.65f},
+    {"魔术技巧", [](RunBuffTest& t) { return t.Melt(); }, 1.3f},
+    {"熔融之火", [](RunBuffTest& t) { return t.Melt(); }, 1.5f},
+    {"愈战弥坚", [](RunBuffTest& t) { return t.Healed([&] { t.Melt(); }) / t.unit->actMaxHp; }, 1, 0.05f},
+    {"疗愈之水", [](RunBuffTest& t) { return t.Healed([&] { t.unit->Treat(100, t.unit); }); }, 1.5f},
+    {"生生不息", [](RunBuffTest& t) { return (1 + t.Healed(t.MajorWave)) / t.unit->actMaxHp; }, 0, 1},
+    {"元气充盈", [](RunBuffTest& t) { return t.Charged(t.MajorWave); }, 0, 100},
+    {"整装待发", [](RunBuffTest& t) { return t.Earned(t.MajorWave) / float(t.card->actTirrak); }, 0, 1},
+    {"聚沙成塔", [](RunBuffTest& t) { return t.Earned([&] { t.Buffs().AddTirrak(250); }); }, 0, 30},
+    {"风驰电掣", [](RunBuffTest& t) { return t.Charged([] { PlayerManager::Instance()->SetChargingValue(10); }); }, 1.2f},
+    {"聚变之雷", [](RunBuffTest& t) { return t.Damage(雷); }, 1.5f},
+    {"熔融之火", [](RunBuffTest& t) { return t.Damage(火); }, 1.5f},
+    {"激荡之风", [](RunBuffTest& t) { return t.Damage(风); }, 1.5f},
+    {"霜寒之冰", [](RunBuffTest& t) { return t.Damage(冰); }, 1.6f},
+    {"易碎之棱", [](RunBuffTest& t) { return t.Damage(冰); }, 1.5f},
+    {"重嶂之岩", [](RunBuffTest& t) { return t.Damage(岩); }, 1.5f},
+    {"Haxtrelo", [](RunBuffTest& t) { return t.Damage(物理); }, 1.5f},
+};
+// clang-format on
+
+TEST_F(RunBuffTest, EachBuffMovesItsFigure) {
+  EnterLevel();
+  const Ref<卡片栏> bar = UIManager::Instance()->CardBar;
+  card = 角色卡片::Create(*FindChar("Quenmar"), bar->Slot(0));
+  bar->ChosenCards = {card};
+  dummy = SpawnDummy(0, 8);
+  Pass(0.1f);
+  for (const auto& [buff, figure, factor, added] : kEffects) {
+    Buffs().buffList.clear();
+    card->ReSetCdTirrak();
+    unit = PlaceChar("Tuvrik", 0, 0);
+    unit->actECD = 10;
+    const float expected = figure(*this) * factor + added;
+    Take(buff);
+    EXPECT_NEAR(figure(*this), expected, 0.01f * expected) << buff;
+    unit->Dead(false);
+  }
+}
+
+TEST_F(RunBuffTest, TheLevelDecidesTheStartingList) {
+  const struct {
+    std::string level;
+    Names list;
+    bool popup;
+  } cases[] = {
+      {"1-4", {}, false},
+      {"1-22", {"Vortask暴风雪"}, false},
+      {"炸翻一切！", {"疾速装填"}, true},
+      {"Quarvenne1-1", {"聚变之雷"}, true},
+      {"Quarvenne11-1", {"Lurdevik"}, true},
+      {"Quarvenne7-2", {"锐不可当", "Haxtrelo"}, true},
+      {"Quarvenne8-3", {"锐不可当", "Tenquaro", "Vortask暴风雪"}, false},
+  };
+  EnterLevel();
+  for (const auto& [level, list, popup] : cases) {
+    Bag().abyssBuffs = {"锐不可当"};
+    EnterLevel(level, {.until = LevelState::Before});
+    EXPECT_EQ(Buffs().buffList, list) << level;
+    EXPECT_EQ(UIManager::Instance()->LevelBuffPanel->Live(), popup) << level;
+  }
+}
+
+TEST_F(RunBuffTest, OnlyChosenBuffsFollowIntoTheNextRoom) {
+  EnterLevel("Quarvenne8-3");
+  Take("画地为牢");
+  EXPECT_EQ(Level().CurrLVState(), LevelState::Fight);
+  Buffs().SetAbyssBuffListOnVictory();
+  EXPECT_EQ(Bag().abyssBuffs, Names{"画地为牢"});
+}
+
+TEST_F(RunBuffTest, SomeFloorsTouchEverybodyEveryHalfMinute) {
+  const std::pair<std::string, Elements> floors[] = {
+      {"Quarvenne1-1", {雷}}, {"Quarvenne2-1", {火}}, {"Quarvenne3-1", {}}, {"Quarvenne6-1", {冰}}};
+  for (const auto& [level, aura] : floors) {
+    EnterLevel(level);
+    dummy = SpawnDummy(0, 8);
+    Pass(31);
+    EXPECT_EQ(dummy->elementsOnBody, aura) << level;
+    EXPECT_EQ(Traveller()->elementsOnBody, aura) << level;
+  }
+  EnterLevel("Quarvenne10-1");
+  dummy = SpawnDummy(0, 8);
+  Pass(31);
+  EXPECT_GT(DamageTo(dummy), 100);
+}
+
+TEST_F(RunBuffTest, OverlappingStormsDoubleTheColdUntilTheSecondEnds) {
+  EnterLevel("Hamzukel-1");
+  const auto coldOfASecond = [&] {
+    Traveller()->SetColdValue(0);
+    Traveller()->SetHp(Traveller()->actMaxHp);
+    Pass(1);
+    return Traveller()->ColdValue();
+  };
+  Buffs().Hamzukel之顶暴风雪(true);
+  EXPECT_EQ(coldOfASecond(), 10);
+  Pass(4);
+  Buffs().Hamzukel之顶暴风雪(true);
+  for (int second = 5; second < 18; ++second) EXPECT_EQ(coldOfASecond(), 20) << second;
+  Pass(1.5f);
+  EXPECT_EQ(coldOfASecond(), 10);
+}
+
+TEST_F(RunBuffTest, MoneyBuysStacksAndShockWaves) {
+  EnterLevel();
+  unit = PlaceChar("Tuvrik", 0, 0);
+  AddRunBuff("艺术投资");
+  Buffs().艺术投资(350);
+  Buffs().艺术投资(50);
+  EXPECT_FLOAT_EQ(unit->actMaxHp, 1.2f * unit->MaxHp);
+  Buffs().艺术投资(9000);
+  EXPECT_EQ(Buffs().Ystz(), 80);
+  EXPECT_NEAR(unit->atkBonus, 5, 0.001f);
+
+  AddRunBuff("因财施教");
+  Buffs().AddTirrak(900);  // with no monster, 500 of it are wasted
+  dummy = SpawnDummy(0, 8);
+  Pass(1);
+  EXPECT_EQ(DamageTo(dummy), 0);
+  Buffs().AddTirrak(100);
+  Pass(1);
+  EXPECT_NEAR(DamageTo(dummy) / kDummyHp, 0.5f, 0.06f);
+}
+
+TEST_F(RunBuffTest, CursesWoundByPlaceAndByTime) {
+  EnterLevel();
+  const auto byTheStone = SpawnDummy(0, 1);
+  dummy = SpawnDummy(0, 8);
+  Buffs().buffList = {"右支左绌"};
+  Buffs().SetBuffAtStartFight();
+  UIManager::Instance()->LevelBuffPanel->Show(false);
+  dummy->SetHp(kDummyHp / 2);
+  Pass(5.5f);
+  EXPECT_FLOAT_EQ(DamageTo(byTheStone), 0.25f * kDummyHp);
+  EXPECT_FLOAT_EQ(DamageTo(dummy), 0.49f * kDummyHp);
+
+  EnterLevel();
+  dummy = SpawnDummy(0, 8);
+  Buffs().buffList = {"血债血偿"};
+  Buffs().SetBuffAtStartFight();
+  UIManager::Instance()->LevelBuffPanel->Show(false);
+  dummy->SetHp(1);
+  Pass(261);
+  EXPECT_NEAR(DamageTo(dummy) / kDummyHp, 0.1f, 0.015f);
+}
+
+TEST_F(RunBuffTest, TheChoiceOffersOnlyWhatIsLeft) {
+  EnterLevel("Quarvenne1-1", {.until = LevelState::Before});
+  UIManager::Instance()->LevelBuffPanel->Show(false);
+  for (const RunBuff& buff : ChosenBuffs().subspan(2)) AddRunBuff(std::string(buff.name));
+  Choice().Show(true);
+  Choice().Show(true);
+  EXPECT_EQ(Choice().Group->ChildCount(), 2);
+  Choice().Show(false);
+  EXPECT_EQ(Player().LockTime(), 0);
+
+  for (const RunBuff& buff : ChosenBuffs().first(2)) AddRunBuff(std::string(buff.name));
+  Choice().Show(true);
+  EXPECT_FALSE(Choice().Live());
+  EXPECT_EQ(Player().LockTime(), 0);
+  EXPECT_EQ(Level().CurrLVState(), LevelState::MoveToRight);
+}
+
+}  // namespace
+}  // namespace tupsanor
