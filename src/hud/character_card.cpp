@@ -68,7 +68,7 @@ void 角色卡片::Start() {
 void 角色卡片::JoinLevel() {
   const Ref<PlayerManager> player = PlayerManager::Instance();
   const Ref<LevelManager> level = LevelManager::Instance();
-  if (player->InMode("传送带")) TirrakNum->SetText("");
+  if (player->InMode("传送带")) HideCost();
   object()->SetLocalScale(kLevelScale);
   CheckState();
   player->AddTirrakNumUpdateActionLins(this, &角色卡片::CheckState);
@@ -77,6 +77,11 @@ void 角色卡片::JoinLevel() {
   level->AddVictoryActionLins(this, &角色卡片::CancelPlace);
   level->AddLevelOverActionLins(this, &角色卡片::CancelPlace);
   UIManager::Instance()->CardBar->OnChoseCardUpdate.Add(this, &角色卡片::CheckIfCanChoose);
+}
+
+void 角色卡片::HideCost() {
+  TirrakNum->SetText("");
+  Child("Coin")->SetActive(false);
 }
 
 void 角色卡片::Update() {

@@ -87,6 +87,7 @@ class 角色卡片 final : public Behaviour, public ClickHandler, public DragHan
 
  private:
   void JoinLevel();
+  void HideCost();
   void SetState(CardState state);
   void SetMasks(float whole, float time);
   void CDEnter();

@@ -29,6 +29,7 @@ namespace {
 constexpr float kTowerRoomSeconds = 480;
 constexpr float kStoneTextHeight = 45;
 constexpr float kNoticeY = -100;
+constexpr float kWidestTip = 460;
 constexpr float kOverlayAlpha = 0.7f;
 constexpr float kOverlayFadeSpeed = 0.5f;
 
@@ -40,6 +41,15 @@ void Hide(const Parts&... parts) {
 void ShowBanner(Object& banner, const std::string& text) {
   banner.Child("Text")->Get<Text>()->SetText(text);
   banner.SetActive(true);
+}
+
+// A short tip covers no more of the field than it needs; a long one wraps.
+void FitToText(Object& banner) {
+  const Ref<Text> text = banner.Child("Text")->Get<Text>();
+  const Ref<Rect> box = banner.Get<Rect>();
+  const Vec2 frame = box->Size() - text->rect()->Size();
+  const float width = std::min(text->PreferredWidth() + 1, kWidestTip);
+  box->SetSize(Vec2{width, text->PreferredHeight(width)} + frame);
 }
 
 }  // namespace
@@ -159,6 +169,7 @@ Routine UIManager::ShowTips(std::string text, float time, float posY, bool break
   TipsIsShowing = true;
   Tips->SetLocalPosition({Tips->LocalPosition().x, posY});
   ShowBanner(*Tips, text);
+  FitToText(*Tips);
   tipTimer_.Stop();
   tipTimer_ = Run(DoHideTips(time));
 }
