@@ -21,6 +21,7 @@ REGISTER_TYPE(水面结冰, Behaviour);
 
 void 水面结冰::Describe(Type<水面结冰>& type) {
   type.Field("sp", &水面结冰::sp).Watch("isShowing", &水面结冰::isShowing);
+  type.Method("Show", &水面结冰::Show).Method("Hide", &水面结冰::Hide);
 }
 
 void 水面结冰::Init(Ref<网格> cell) {
