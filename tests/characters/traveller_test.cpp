@@ -7,9 +7,9 @@ namespace {
 class TravellerTest : public CharacterTest {
  protected:
   // With no critical hits, so that damage is exact.
-  void Begin(const std::string& weapon, const std::string& level = "1-4") {
+  void Begin(const std::string& weapon) {
     Player().TravllerWeapon = weapon;
-    EnterLevel(level);
+    EnterLevel();
     Traveller()->critRate = 0;
   }
 
@@ -145,24 +145,25 @@ TEST_F(TravellerTest, IsSelectedByOneClickAndSentByTheNext) {
 
 TEST_F(TravellerTest, GoodsHealItAndWarmItsNeighboursInTheSnow) {
   Bag().currGoods = {"初级便携营养袋", "中级便携营养袋", "放热瓶"};
-  const auto snow = std::ranges::find_if(LevelRows(), [](const LevelInfoItem& row) {
-    return Contains(row.Scene, "Vortask") && row.Mode == "普通";
-  });
-  Begin("练习剑", snow->Name);
-  Buff管理器::Instance()->CancelCalls();  // the blizzard
+  EnterLevel("1-4", {.until = LevelState::MoveToRight});
+  static LevelInfoItem snow;
+  snow.Scene = "Vortask";
+  Level().levelInfoItem = &snow;
+  Level().CreateTravller();
   const auto neighbour = PlaceChar("Ubvenna", 2, 2);
   Traveller()->SetHp(1000);
-  Pass(3);
-  EXPECT_EQ(Traveller()->Hp(), 1060);
-  EXPECT_EQ(neighbour->ColdValue(), -90);
+  Pass(1);
+  EXPECT_EQ(Traveller()->Hp(), 1020);
+  EXPECT_EQ(neighbour->ColdValue(), -30);
 }
 
 TEST_F(TravellerTest, ItsDeathLosesTheFightUnlessItRidesTheWind) {
-  Begin("练习剑", "1-16");
+  Begin("练习剑");
+  Player().mode = "御风而行";
   Traveller()->Hurt({.value = 9999});
   EXPECT_EQ(MissingHp(Traveller()), 0);
 
-  Begin("练习剑");
+  Player().mode = "普通";
   Traveller()->Hurt({.value = 9999});
   EXPECT_EQ(Level().CurrLVState(), LevelState::Defeat);
 }
