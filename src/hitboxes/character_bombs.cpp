@@ -59,6 +59,12 @@ void Zobrel的Quibsen::Describe(Type<Zobrel的Quibsen>& type) {
   type.Method("JumpBoom", &Zobrel的Quibsen::JumpBoom);
 }
 
+// Thrown from the last columns, it would leave the play box before its clip ends.
+void Zobrel的Quibsen::Update() {
+  子弹基类::Update();
+  if (isShoot && Position().x > 8.5f) JumpBoom();
+}
+
 void Zobrel的Quibsen::JumpBoom() {
   PlayEFAudio(Conf().Quibsen爆炸, 0.8f);
   LargeBlast(*this, Position(), boomAtk, {HurtType::Skl_E, HurtType::Boom});

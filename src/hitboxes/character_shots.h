@@ -33,6 +33,7 @@ class Zobrel的Quibsen final : public 子弹基类 {
   float boomAtk = 0;
 
   void JumpBoom();
+  void Update() override;
 };
 
 // A mortar shell: up and out of sight, then down on its cell, where it scatters mines.

@@ -121,6 +121,26 @@ TEST_F(ProjectileTest, TheWindBladeTakesOnAnElementForItsLaterHits) {
             LoadResource<Sprite>("图片/弹/旋风风"));
 }
 
+TEST_F(ProjectileTest, TheDragonsShotsBurstOnceAtAVictimOrAtTheirTarget) {
+  const Ref<角色基类> victim = PlaceDummy(0, 3);
+  const Ref<角色基类> nearTarget = PlaceDummy(3, 0);
+  for (const Template* shot : {Conf().Yrvandel的风弹, Conf().Yrvandel的风炮}) {
+    ShootLeft(shot, 0);
+    ShootLeft(shot, 4);
+    Pass(2);
+  }
+  EXPECT_EQ(Lost(victim), 200);
+  EXPECT_EQ(Lost(nearTarget), 200);
+}
+
+TEST_F(ProjectileTest, ABouncingBombGoesOffEvenFromTheLastColumn) {
+  const Vec2 from = Cell(0, 9)->position;
+  const Ref<子弹基类> bomb =
+      Launch(Conf().Zobrel的Quibsen, {.pos = from, .vx = 100, .targetPos = from + Vec2{1, 0}});
+  ASSERT_TRUE(PassUntil([&] { return !bomb->isShoot; }));
+  EXPECT_EQ(Count(Made("Zobrel的重击爆炸特效")), 1);
+}
+
 TEST_F(ProjectileTest, AMortarShellMinesTheFreeCellsAroundItsTarget) {
   const auto fire = [&] {
     const Vec2 from = Cell(0, 0)->position;
