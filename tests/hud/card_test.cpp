@@ -130,6 +130,23 @@ TEST_F(CardTest, TerrainAndOccupantsDecideWhereACardGoes) {
   EXPECT_FALSE(fits());
 }
 
+TEST_F(CardTest, ABandageCardHealsItsOwnKindAndIsFreeWhenThereIsNoWound) {
+  Player().BandageCard = {"Tuvrik"};
+  sandbox::Grant("Drazhul骑士包扎术");
+  Choose({"Tuvrik"});
+  GoOn();
+  const Ref<角色基类> patient = PlaceChar("Tuvrik", 0, 0);
+  Play(Card("Tuvrik"), Cell(0, 0));
+  EXPECT_EQ(Player().TirrakNum(), 50);
+
+  patient->SetHp(1);
+  Play(Card("Tuvrik"), Cell(0, 0));
+  EXPECT_EQ(patient->Hp(), patient->actMaxHp);
+  EXPECT_EQ(Count(Cell(0, 0)->currCharacter), 1);
+  EXPECT_EQ(Player().TirrakNum(), 0);
+  EXPECT_FALSE(Card("Tuvrik")->CDOK());
+}
+
 TEST_F(CardTest, TheBarKeepsItsOrderAndItsLimits) {
   Choose({"Quenmar", "Tuvrik", "Gudvash", "Hemvirel", "Drosvel", "Umbrett", "Quibsen"});
   EXPECT_FALSE(Card("Quibsen")->isChosen);

@@ -8,6 +8,7 @@
 #include "hud/selection.h"
 #include "hud/timer.h"
 #include "hud/ui_manager.h"
+#include "platform/input/input.h"
 #include "platform/platform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -54,9 +55,9 @@ TEST_F(HudTest, AShieldShowsItsTopLayerAndCountsThoseBeneath) {
     float total, fill;
     const char* layers;
   };
-  for (const Case& c : {Case{"a", 4500, 0.25f, "2"}, Case{"a", 4000, 1, "1"}, Case{"a", 2000, 1, ""},
-                        Case{"a", 1500, 0.75f, ""}, Case{"Yrvandel", 250000, 0.5f, ""},
-                        Case{"a", 0, 0, ""}}) {
+  for (const Case& c :
+       {Case{"a", 4500, 0.25f, "2"}, Case{"a", 4000, 1, "1"}, Case{"a", 2000, 1, ""},
+        Case{"a", 1500, 0.75f, ""}, Case{"Yrvandel", 250000, 0.5f, ""}, Case{"a", 0, 0, ""}}) {
     SCOPED_TRACE(c.total);
     ShieldTable shields;
     shields.Set(c.name, c.total);
@@ -124,6 +125,28 @@ TEST_F(HudTest, TheBurstIconBlendsItsColourByEnergy) {
   EXPECT_EQ(icon.dark->Fill(), 0.5f);
   Player().SetChargingValue(100);
   EXPECT_EQ(icon.image->color, (Color{1, 1, 0.5f, 1}));
+}
+
+TEST_F(HudTest, ABurstNeedsItsEnergyAndAFreeUnit) {
+  EnterLevel();
+  元素爆发图标& icon = *Ui().ElementalBurstIcon;
+  const Ref<角色基类> unit = PlaceChar("Tuvrik", 0, 0);
+  unit->QEnergy = 60;
+  unit->SetPosition(Input::MouseWorldPosition());
+  const auto fireWith = [&](float energy) {
+    Player().SetChargingValue(energy);
+    icon.SetIsUsing(true);
+    icon.SetCharacter(unit);
+    icon.StartQ();
+    return Player().ChargingValue();
+  };
+  EXPECT_EQ(fireWith(40), 40);
+  EXPECT_TRUE(icon.IsUsing());
+  EXPECT_EQ(Ui().Tips->GetInChildren<Text>()->GetText(), "该角色释放元素爆发需要60点能量");
+  EXPECT_EQ(fireWith(70), 10);
+  EXPECT_TRUE(unit->isQing);
+  EXPECT_EQ(fireWith(70), 70);
+  EXPECT_FALSE(icon.IsUsing());
 }
 
 TEST_F(HudTest, ATipGivesWayOrReplacesAndThenKeepsItsOwnTime) {

@@ -1,8 +1,8 @@
 // The cost of a fight in the real level scene, without drawing: an ordinary one, a crowd, and how
 // a frame grows with the number of monsters.
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
+
+#include <benchmark/benchmark.h>
 
 #include "battle/grid.h"
 #include "battle/level_manager.h"
@@ -10,6 +10,8 @@
 #include "characters/character.h"
 #include "characters/character_registry.h"
 #include "hitboxes/projectile.h"
+#include "hud/damage_number.h"
+#include "hud/health_bar.h"
 #include "monsters/monster.h"
 #include "monsters/monster_registry.h"
 #include "platform/platform.h"
@@ -133,13 +135,36 @@ void OrdinaryFight(benchmark::State& state) {
 }
 BENCHMARK(OrdinaryFight)->Iterations(120 * 60)->Unit(benchmark::kMicrosecond);
 
+// 500 bars that follow their owners, and ten hits a frame, which keep some 470 numbers up.
+void BarsAndNumbers(benchmark::State& state) {
+  Fight fight("1-4", false);
+  std::vector<Ref<血条>> bars(500);
+  for (Ref<血条>& bar : bars) {
+    bar = 血条::Create(Conf().血条);
+    bar->Init(Object::Create("owner"), {}, "", false, false);
+  }
+  for (auto _ : state) {
+    for (int hit = 0; hit < 10; ++hit) {
+      bars[RandomInt(0, Count(bars))]->UpdateBar(RandomFloat(0, 1), 1, nullptr, 2000);
+      伤害数字::Create({})->ShowHurtNum(100, "火", true, false, false);
+    }
+    fight.Frame();
+  }
+}
+BENCHMARK(BarsAndNumbers)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
 void CrowdedFight(benchmark::State& state) { RunCrowd(state, {50, 300, 600}); }
 BENCHMARK(CrowdedFight)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 void ManyMonsters(benchmark::State& state) {
   RunCrowd(state, {15, static_cast<int>(state.range(0)), 0});
 }
-BENCHMARK(ManyMonsters)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ManyMonsters)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(1200)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tupsanor
