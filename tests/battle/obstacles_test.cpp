@@ -6,6 +6,7 @@
 #include "monsters/monster_registry.h"
 #include "services/game_conf.h"
 #include "services/object_pool.h"
+#include "services/tables.h"
 
 namespace tupsanor {
 namespace {
@@ -75,6 +76,7 @@ TEST_F(ObstacleTest, ABoarBreaksOutOnlyOnAFreeCellFarFromTheStone) {
   Put(Conf().冰猪, 1, 6)->Dead(true);
   Put(Conf().冰猪, 0, 3)->Dead(true);
   EXPECT_EQ(AkumaCount(), 0);
+  if (!Conf().Akuma.at(FindAkuma("雪猪")->Id)) GTEST_SKIP() << "the content has no snow boar";
   Put(Conf().冰猪, 0, 4)->Dead(true);
   EXPECT_EQ(AkumaCount(), 1);
 }

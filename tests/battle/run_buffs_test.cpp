@@ -24,7 +24,7 @@ class RunBuffTest : public CharacterTest {
     Choice().Confirm();
   }
 
-  // --- Figures that a buff moves. The rules of elements and reactions have their own tests. ---
+  // --- Figures that a buff moves. ---
   float Damage(Element element) {
     dummy->elementsOnBody.clear();
     const auto fresh = PlaceChar("Tuvrik", 4, 0);
@@ -60,6 +60,40 @@ class RunBuffTest : public CharacterTest {
     action();
     return Player().ChargingValue();
   }
+  float SkillAfterMajorWave() {
+    unit->timer_E = 0;
+    MajorWave();
+    return unit->timer_E;
+  }
+  float Refund() {
+    const auto leaver = PlaceChar("Tuvrik", 4, 0);
+    leaver->actTirrakNum = 100;
+    return Earned([&] {
+      leaver->Dead(true);
+      Pass(5);
+    });
+  }
+  float SecondsFrozen() {
+    unit->Frozen(false);
+    const float start = Time::Now();
+    EXPECT_TRUE(PassUntil([&] { return !unit->isFrozing; }));
+    return Time::Now() - start;
+  }
+  float OverloadPush() {
+    dummy->elementsOnBody = {雷};
+    dummy->elementTimer = 0;
+    dummy->Hurt({.element = 火, .elementAmount = 1, .character = unit});
+    Pass(0.15f);
+    const float speed = dummy->repulseSpeed;
+    Pass(2);
+    return speed;
+  }
+  float AuraFromFire() {
+    dummy->elementsOnBody.clear();
+    dummy->elementTimer = 0;
+    dummy->Hurt({.element = 火, .elementAmount = 1});
+    return float(Count(dummy->elementsOnBody));
+  }
   static void MajorWave() { 魔物刷新管理器::Instance()->MajorWaveBuff(); }
 
   Ref<角色基类> unit;
@@ -93,6 +127,11 @@ const Effect kEffects[] = {
     {"整装待发", [](RunBuffTest& t) { return t.Earned(t.MajorWave) / float(t.card->actTirrak); }, 0, 1},
     {"聚沙成塔", [](RunBuffTest& t) { return t.Earned([&] { t.Buffs().AddTirrak(250); }); }, 0, 30},
     {"风驰电掣", [](RunBuffTest& t) { return t.Charged([] { PlayerManager::Instance()->SetChargingValue(10); }); }, 1.2f},
+    {"舍生取益", [](RunBuffTest& t) { return t.Refund(); }, 0, 20},
+    {"气定神闲", [](RunBuffTest& t) { return t.SkillAfterMajorWave(); }, 0, 10},
+    {"凝结之冰", [](RunBuffTest& t) { return t.SecondsFrozen(); }, 1, 1},
+    {"Tenquaro", [](RunBuffTest& t) { return t.OverloadPush(); }, 1.3f},
+    {"断绝深仇", [](RunBuffTest& t) { return t.AuraFromFire(); }, 0},
     {"聚变之雷", [](RunBuffTest& t) { return t.Damage(雷); }, 1.5f},
     {"熔融之火", [](RunBuffTest& t) { return t.Damage(火); }, 1.5f},
     {"激荡之风", [](RunBuffTest& t) { return t.Damage(风); }, 1.5f},
@@ -109,17 +148,34 @@ TEST_F(RunBuffTest, EachBuffMovesItsFigure) {
   card = 角色卡片::Create(*FindChar("Quenmar"), bar->Slot(0));
   bar->ChosenCards = {card};
   dummy = SpawnDummy(0, 8);
+  Object::Find("助战Tuvrik")->SetActive(false);  // her coins would pass for a buff's
   Pass(0.1f);
   for (const auto& [buff, figure, factor, added] : kEffects) {
     Buffs().buffList.clear();
     card->ReSetCdTirrak();
     unit = PlaceChar("Tuvrik", 0, 0);
     unit->actECD = 10;
+    unit->SetEnabled(false);
+    unit->CancelCalls();
     const float expected = figure(*this) * factor + added;
+    if (factor != 0) {
+      EXPECT_GT(expected, 0) << buff;
+    }
     Take(buff);
     EXPECT_NEAR(figure(*this), expected, 0.01f * expected) << buff;
     unit->Dead(false);
   }
+}
+
+TEST_F(RunBuffTest, SomeKillsYieldEnergy) {
+  sandbox::Grant("1-3");  // which unlocks the burst icon
+  EnterLevel();
+  AddRunBuff("顺手牵羊");
+  const float energy = Charged([&] {
+    for (int i = 0; i < 100; ++i) SpawnAkuma("Tobrunk人", 0, 8)->Dead(true);
+    Pass(5);
+  });
+  EXPECT_NEAR(energy, 40, 20);
 }
 
 TEST_F(RunBuffTest, TheLevelDecidesTheStartingList) {
