@@ -2,6 +2,7 @@
 
 #include "hitboxes/effect.h"
 #include "hud/health_bar.h"
+#include "hud/ui_manager.h"
 #include "services/tables.h"
 
 namespace tupsanor {
@@ -101,8 +102,8 @@ TEST(MonsterArmorTest, WearFollowsTheElementsAndThePoiseDamage) {
   const struct {
     Element hit, armor;
     float amount, poise, wear;
-  } cases[] = {{火, 冰, 1, 10, 4},   {风, 岩, 1, 10, 2},      {水, 火, 2, 10, 4}, {水, 雷, 1, 10, 0},
-               {草, 水, 0, 5, 2},    {物理, 冰, 1, 10, 2},    {物理, 火, 1, 10, 0.2f}};
+  } cases[] = {{火, 冰, 1, 10, 4}, {风, 岩, 1, 10, 2},   {水, 火, 2, 10, 4},     {水, 雷, 1, 10, 0},
+               {草, 水, 0, 5, 2},  {物理, 冰, 1, 10, 2}, {物理, 火, 1, 10, 0.2f}};
   for (const auto& [hit, armor, amount, poise, wear] : cases) {
     EXPECT_FLOAT_EQ(魔物基类::CarculateShieldHurt(hit, armor, amount, poise), wear);
   }
@@ -229,6 +230,8 @@ TEST_F(MonsterBaseTest, DiesOnceWhenAReactionInsideTheHitKillsIt) {
 }
 
 TEST_F(MonsterBaseTest, OnlyAHeavyMonsterBeatenInTheUsualWayDropsEnergy) {
+  // An orb needs the burst icon to fly to, and this early level has it hidden.
+  UIManager::Instance()->Child("元素爆发图标")->SetActive(true);
   AkumaInfoItem row = *FindAkuma("Tobrunk人");
   const auto orbsAfter = [&](float weight, bool isUsual) {
     row.Weight = weight;
