@@ -1,4 +1,4 @@
-// ShortCutKeyManager: the keys that work throughout the game.
+// ShortCutKeyManager: the keys for pause and fight speed, and the developer's function keys.
 #pragma once
 
 #include "services/singleton.h"
@@ -9,8 +9,16 @@ class ShortCutKeyManager final : public Singleton<ShortCutKeyManager> {
  public:
   static constexpr int kToggleSpeed = 3;
 
-  // 1, 2 or kToggleSpeed; only during a fight.
-  static void ChangeTimeSpeed(int speed);
+  static void Describe(Type<ShortCutKeyManager>& type);
+  void Update() override;
+
+  // 1, 2 or kToggleSpeed; only in a fight.
+  void ChangeTimeSpeed(int speed);
+
+ private:
+  void ReadLevelKeys();
+  void ReadDeveloperKeys();
+  void EnterEditor();
 };
 
 }  // namespace tupsanor
