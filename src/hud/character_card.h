@@ -61,6 +61,7 @@ class 角色卡片 final : public Behaviour, public ClickHandler, public DragHan
   // --- Cost and cooldown ---
   void ReSetCdTirrak();
   CardState State() const { return cardState_; }
+  void SetState(CardState state);
   void CheckState();
   bool CDOK() const { return cdOk_; }
   void SetCDOK(bool value);
@@ -88,7 +89,6 @@ class 角色卡片 final : public Behaviour, public ClickHandler, public DragHan
  private:
   void JoinLevel();
   void HideCost();
-  void SetState(CardState state);
   void SetMasks(float whole, float time);
   void CDEnter();
   Routine CoolDown(float share);
