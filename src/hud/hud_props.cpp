@@ -14,7 +14,7 @@ void 倍速按钮::Describe(Type<倍速按钮>& type) {
   type.Method("SetTimeSpeed", &倍速按钮::SetTimeSpeed);
 }
 
-void 倍速按钮::SetTimeSpeed(int speed) { ShortCutKeyManager::ChangeTimeSpeed(speed); }
+void 倍速按钮::SetTimeSpeed(int speed) { ShortCutKeyManager::Instance()->ChangeTimeSpeed(speed); }
 
 void 宝箱::OnClick(const PointerEvent&) {
   PlayEFAudio(Conf().打开宝箱);
