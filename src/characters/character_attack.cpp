@@ -18,7 +18,7 @@ namespace tupsanor {
 
 Vec2 角色基类::Target::Position(Vec2 fallback) const {
   if (akuma) return akuma->Position();
-  return barrier ? barrier->Position() : fallback;
+  return barrier && barrier->Live() ? barrier->Position() : fallback;  // not one in the pool
 }
 
 void 角色基类::Update() {

@@ -29,6 +29,15 @@ const Habits kRoster[] = {
     {.name = "大Tuvrik", .byItself = Pays, .burst = Pays},
     {.name = "Ubvenna",  .byItself = Pays, .burst = Pays},
     {.name = "Gurnash",  .byItself = Pays, .leaves = true},
+    {.name = "Quenmar",          .byItself = Hurts, .burst = Hurts},
+    {.name = "Kwotarn",          .byItself = Hurts, .burst = Hurts},
+    {.name = "Plindrat",         .byItself = Hurts, .burst = Helps},
+    {.name = "Umbrett",          .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Pemdrik",          .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Cledrix",          .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Festrabu",         .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Quenmar·Kulbrino", .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Hobrask·游侠",     .byItself = Hurts, .hasSkill = true, .burst = Hurts},
 };
 // clang-format on
 
