@@ -43,6 +43,8 @@ class 障碍物基类 : public AuraBearer {
   void GoToPool() { Dead(false); }
   // The heat of a heater or a heat bottle touches it.
   virtual bool IsIce() const { return false; }
+  // The boar king's stamp breaks it.
+  virtual bool IsIceBoar() const { return false; }
 
   ObjType Kind() const override { return ObjType::Barrier; }
   Ref<网格> CurrGrid() const override { return currGrid; }

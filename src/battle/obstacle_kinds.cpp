@@ -1,4 +1,5 @@
-// The kinds of obstacle: ice in three shapes, the torch, the meteor's fragment, the corrupted fruit.
+// The kinds of obstacle: ice in three shapes, the torch, the meteor's fragment, the corrupted
+// fruit.
 #include "battle/grid.h"
 #include "battle/level_manager.h"
 #include "battle/obstacle.h"
@@ -51,6 +52,7 @@ REGISTER_TYPE(冰块, 障碍物基类);
 
 // A block with a boar in it, which runs free unless it is on a character or too near the stone.
 class 冰猪 final : public 冰块 {
+  bool IsIceBoar() const override { return true; }
   void OnDead(bool isUsual) override {
     冰块::OnDead(isUsual);
     if (LevelManager::Fighting() && currGrid->currCharacter.empty() && currGrid->Column() > 3) {

@@ -76,11 +76,11 @@ void 魔物基类::Init(int lineNum, int orderNum, Vec2 pos, bool isForAKumaShow
   SetElementsOnBody({});
   Every(0, 1, &魔物基类::CheckWater);
   actualElement_A = Element_A();
+  if (Collider) Collider->SetEnabled(true);
   OnInit();
   elementTimer = 0;
   freezeResistance_act = freezeResistance;
   Every(5, 5, &魔物基类::ReduceElementTime);
-  if (Collider) Collider->SetEnabled(true);
 }
 
 void 魔物基类::SetMaxHp() {
@@ -162,7 +162,8 @@ void 魔物基类::SetCurrState(AkumaState state) {
 }
 
 void 魔物基类::UpdateAnimation() {
-  if (!animator) return;
+  // A boss's clips follow one another, whatever its state.
+  if (!animator || IsBoss()) return;
   switch (currState) {
     case AkumaState::Idle:
       animator->speed = 1;
@@ -200,7 +201,15 @@ void 魔物基类::PlayClip(std::string_view suffix, float fade) {
 }
 
 Ref<子弹基类> 魔物基类::Fire(const Template* projectile, const Shot& shot) {
-  return Launch(projectile, {.atk = static_cast<float>(shot.atk), .pos = shot.from, .vx = shot.vx, .lineNum = Row(), .isParabolic = shot.parabolic, .targetPos = shot.target, .akuma = this, .master = ObjType::Akuma, .onlyLine = shot.rowOnly});
+  return Launch(projectile, {.atk = static_cast<float>(shot.atk),
+                             .pos = shot.from,
+                             .vx = shot.vx,
+                             .lineNum = Row(),
+                             .isParabolic = shot.parabolic,
+                             .targetPos = shot.target,
+                             .akuma = this,
+                             .master = ObjType::Akuma,
+                             .onlyLine = shot.rowOnly});
 }
 
 Ref<效果物体基类> 魔物基类::Blast(const Template* effect, Vec2 pos, float atk, int rows,
