@@ -25,7 +25,7 @@ void Refuse(bool silently) {
 
 void 角色卡片::ClickInTeamPhase() {
   const Ref<UIManager> ui = UIManager::Instance();
-  if (!ui->TeamConfPanel->IsEquipping()) {
+  if (!ui->TeamConfPanel->isArtifactState) {
     PlayEFAudio(isChosen ? Conf().放回卡片 : Conf().点击卡片);
     if (isChosen) {
       ui->CardBar->RemoveCards(this);
@@ -33,7 +33,7 @@ void 角色卡片::ClickInTeamPhase() {
       AddCard(false);
     }
   }
-  ui->TeamConfPanel->UpdateShowPanel(this);
+  ui->TeamConfPanel->UpdateShowPanel(Image->sprite, *charInfoItem);
 }
 
 void 角色卡片::SetCanChoose(bool value) {

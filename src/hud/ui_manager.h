@@ -20,7 +20,9 @@ class 元素爆发图标;
 class 关卡信息面板;
 class 卡片栏;
 class 失败面板;
+class 奖励面板;
 class 教程面板;
+class 旅行者配置面板;
 class 胜利面板;
 class 角色卡片;
 class 角色选择面板;
@@ -44,11 +46,11 @@ class UIManager final : public SceneSingleton<UIManager> {
 
   // Panels.
   Ref<队伍配置面板> TeamConfPanel;
-  Ref<Object> TravllerConfPanel;
+  Ref<旅行者配置面板> TravllerConfPanel;
   Ref<Object> SetPanel;
   Ref<失败面板> DefeatedPanel;
   Ref<胜利面板> VictoryPanel;
-  Ref<Object> RewardPanel;
+  Ref<奖励面板> RewardPanel;
   Ref<Quarvenne结算面板> QuarvenneVictoryPanel;
   Ref<Object> LoadPanel;
   Ref<选择Buff面板> ChooseBuffPanel;
