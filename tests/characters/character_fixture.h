@@ -5,6 +5,8 @@
 #include "characters/character_registry.h"
 #include "characters/traveller/traveller.h"
 #include "monsters/monster.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "support/game/battle_test.h"
 
 namespace tupsanor {
@@ -21,6 +23,14 @@ class CharacterTest : public BattleTest {
     return dummy;
   }
   static float DamageTo(Ref<魔物基类> dummy) { return kDummyHp - dummy->Hp(); }
+
+  void ClickAt(Vec2 world) {
+    Input::Post(MoveEvent{View::Current().WorldToScreen(world)});
+    for (const bool down : {true, false}) {
+      Input::Post(ButtonEvent{MouseButton::Left, down});
+      Frames();
+    }
+  }
 
   static Ref<旅行者> Traveller() { return 角色管理器::Instance()->travller; }
   static float MissingHp(Ref<角色基类> unit) { return unit->actMaxHp - unit->Hp(); }

@@ -7,7 +7,7 @@ namespace {
 // What shows that an action has taken place.
 enum class Deed {
   None,
-  Hurts,  // the monster on the next cell
+  Hurts,  // the monster in its row
   Pays,   // either currency
   Helps,  // heals or shields the unit itself
 };
@@ -20,6 +20,7 @@ struct Habits {
   Deed burst = None;
   bool leaves = false;  // when its work is done
   GridType ground = GridType::Default;
+  float targetColumn = 2;  // the unit stands in column 1
 };
 
 // clang-format off
@@ -29,6 +30,21 @@ const Habits kRoster[] = {
     {.name = "大Tuvrik", .byItself = Pays, .burst = Pays},
     {.name = "Ubvenna",  .byItself = Pays, .burst = Pays},
     {.name = "Gurnash",  .byItself = Pays, .leaves = true},
+    {.name = "Zobrel",           .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Zobrel·Tolvanix",  .burst = Hurts, .targetColumn = 9},
+    {.name = "Trozelm",          .byItself = Hurts, .hasSkill = true, .burst = Helps},
+    {.name = "Sorquen·Balqueth", .burst = Hurts},
+    {.name = "Tranvosk",         .byItself = Hurts, .leaves = true},
+    {.name = "Hobrask",          .byItself = Hurts, .leaves = true},
+    {.name = "Ugrath",           .byItself = Hurts, .leaves = true},
+    {.name = "Dervoll",          .byItself = Hurts, .leaves = true},
+    {.name = "Trozelm·Gelmarik", .leaves = true},
+    {.name = "Skorwel",          .byItself = Hurts, .leaves = true, .targetColumn = 1.7f},
+    {.name = "Hemvirel",         .byItself = Hurts, .leaves = true},
+    {.name = "Quibsen",          .byItself = Hurts, .leaves = true, .targetColumn = 1.5f},
+    {.name = "烟花筒",           .byItself = Hurts, .leaves = true},
+    {.name = "暖石"},
+    {.name = "Ostrubel",         .ground = GridType::Water},
     {.name = "Quenmar",          .byItself = Hurts, .burst = Hurts},
     {.name = "Kwotarn",          .byItself = Hurts, .burst = Hurts},
     {.name = "Plindrat",         .byItself = Hurts, .burst = Helps},
@@ -49,7 +65,7 @@ class RosterTest : public CharacterTest, public testing::WithParamInterface<Habi
     EnterLevel();
     Object::Find("助战Tuvrik")->SetActive(false);  // her coins would pass for the unit's
     Cell(0, 1)->Type = GetParam().ground;
-    dummy = SpawnDummy(0, 2);
+    dummy = SpawnDummy(0, GetParam().targetColumn);
     unit = PlaceChar(GetParam().name, 0, 1);
   }
 
@@ -86,7 +102,8 @@ TEST_P(RosterTest, LivesAndLeavesCleanly) {
 
   ASSERT_TRUE(Does(habits.byItself, 30));
   if (habits.leaves) {
-    ASSERT_TRUE(PassUntil([&] { return standing().empty(); }, 40));
+    ASSERT_TRUE(PassUntil([&] { return !unit || unit->IsDead(); }, 40));
+    if (const Ref<角色基类> flower = Cell(0, 1)->pruvell) flower->Dead(false);
     Pass(1);
     return ExpectGone();
   }

@@ -1,0 +1,83 @@
+// The placed objects and the flower.
+#include "characters/summons/summons.h"
+
+#include "characters/character_fixture.h"
+
+namespace tupsanor {
+namespace {
+
+using SummonTest = CharacterTest;
+
+TEST_F(SummonTest, ADecoyExplodesOnceHoweverItEnds) {
+  EnterLevel();
+  const auto beside = SpawnDummy(1, 8);
+  const auto killed = PlaceChar<Hemvirel>("Hemvirel", 0, 8);
+  const auto blast = static_cast<float>(killed->dmg_A);
+  killed->SetHp(0);
+  Pass(4);
+  EXPECT_EQ(DamageTo(beside), blast);
+
+  Cell(0, 8)->Type = GridType::Air;
+  PlaceChar("Hemvirel", 0, 8);
+  Pass(0.2f);
+  EXPECT_EQ(DamageTo(beside), 2 * blast);
+  EXPECT_TRUE(Cell(0, 8)->currCharacter.empty());
+
+  const auto inRow = SpawnDummy(0, 7.4f);
+  Hemvirel::TakeCharge(*PlaceChar("Hemvirel", 0, 7), 100);
+  Pass(4);
+  EXPECT_EQ(DamageTo(beside), 2 * blast) << "an arrow's decoy keeps to its row";
+  EXPECT_GE(DamageTo(inRow), 100);
+  EXPECT_LT(DamageTo(inRow), blast);
+}
+
+TEST_F(SummonTest, TheBuriedBombWaitsUntilItWakesAndForItsOwnRow) {
+  EnterLevel();
+  const auto early = PlaceChar<Quibsen>("Quibsen", 0, 1);
+  const auto onTop = SpawnDummy(0, 1.3f);
+  const auto patient = PlaceChar<Quibsen>("Quibsen", 0, 8);
+  SpawnDummy(1, 8)->object()->Move({0, -0.6f});
+  Pass(static_cast<float>(early->唤醒时间) - 0.1f);
+  EXPECT_EQ(DamageTo(onTop), 0);
+  Pass(1);
+  EXPECT_EQ(DamageTo(onTop), patient->爆炸伤害);
+  EXPECT_FALSE(patient->IsDead());
+}
+
+TEST_F(SummonTest, TheFlowerLiftsTheTravellerAndStrikesWhatIsNear) {
+  EnterLevel();
+  const auto near = SpawnDummy(1, 3);
+  for (int twice = 0; twice < 2; ++twice) {
+    PlaceChar("Skorwel", 2, 3);
+    Pass(2);
+  }
+  EXPECT_EQ(Traveller()->height, 1);
+  EXPECT_EQ(Count(Cell(2, 3)->currCharacter), 1) << "one flower, and no gardener";
+  EXPECT_GT(DamageTo(near), 0);
+}
+
+TEST_F(SummonTest, ABoatKeepsItsRiderAfloatAndIsSafeUnderIt) {
+  EnterLevel();
+  Cell(0, 0)->Type = GridType::Water;
+  const auto rider = PlaceChar("Tuvrik", 0, 0);
+  ASSERT_TRUE(rider->ripple);
+  const auto boat = PlaceChar("Ostrubel", 0, 0);
+  EXPECT_FALSE(rider->ripple);
+  EXPECT_EQ(rider->atkSpeedBonus_Water, 1);
+  Cell(0, 0)->Type = GridType::DeepWater;
+  boat->Hurt({.value = 100});
+  Pass(3);
+  EXPECT_EQ(MissingHp(boat) + MissingHp(rider), 0);
+}
+
+TEST_F(SummonTest, TheHeaterWarmsTheCellsAround) {
+  EnterLevel();
+  Traveller()->SetColdValue(50);
+  PlaceChar("暖石", 1, 2);
+  PlaceChar("暖石", 2, 1);
+  Pass(2.1f);
+  EXPECT_EQ(Traveller()->ColdValue(), -10);
+}
+
+}  // namespace
+}  // namespace tupsanor
