@@ -19,7 +19,7 @@ TEST_F(SummonTest, ADecoyExplodesOnceHoweverItEnds) {
 
   Cell(0, 8)->Type = GridType::Air;
   PlaceChar("Hemvirel", 0, 8);
-  Pass(0.2f);
+  Pass(1);
   EXPECT_EQ(DamageTo(beside), 2 * blast);
   EXPECT_TRUE(Cell(0, 8)->currCharacter.empty());
 
@@ -59,7 +59,7 @@ TEST_F(SummonTest, TheFlowerLiftsTheTravellerAndStrikesWhatIsNear) {
 TEST_F(SummonTest, ABoatKeepsItsRiderAfloatAndIsSafeUnderIt) {
   EnterLevel();
   Cell(0, 0)->Type = GridType::Water;
-  const auto rider = PlaceChar("Tuvrik", 0, 0);
+  const auto rider = PlaceChar("Quenmar", 0, 0);
   ASSERT_TRUE(rider->ripple);
   const auto boat = PlaceChar("Ostrubel", 0, 0);
   EXPECT_FALSE(rider->ripple);

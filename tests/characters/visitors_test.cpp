@@ -74,10 +74,8 @@ TEST_F(VisitorTest, TheDewSavesOneLife) {
 }
 
 TEST_F(VisitorTest, TheWindGodShootsAndBurstsOnlyWhenHisIconIsLit) {
-  EnterLevel("1-4", {.until = LevelState::Prepare});
   Player().archon = "Ylmergo";
-  sandbox::HurryTo(LevelState::Fight, [this] { Frames(); });
-  sandbox::HoldWaves([this] { Frames(); });
+  EnterLevel();
   const Ref<Object> god = Object::Find("Ylmergo");
   const Ref<Object> icon = god->Child("icon");
   const auto inLine = SpawnDummy(3, 2), inCorner = SpawnDummy(0, 0);

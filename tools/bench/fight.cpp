@@ -1,5 +1,6 @@
 // The cost of a fight in the real level scene, without drawing: an ordinary one, a crowd, and how
 // a frame grows with the number of monsters.
+#include <chrono>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
@@ -72,6 +73,10 @@ class Crowd {
       if (row.Weight < 魔物基类::kBossWeight && Conf().Akuma.at(row.Id)) kinds_.push_back(row.Name);
     }
     for (int i = 0; i < characters; ++i) sandbox::PlaceChar("Quenmar", i % kRows, i / kRows);
+    MakeCharactersUndying();
+  }
+
+  static void MakeCharactersUndying() {
     for (const Ref<角色基类>& character : 角色管理器::Instance()->characters) {
       character->actMaxHp = kUndying;
       character->SetHp(kUndying);
@@ -155,6 +160,44 @@ BENCHMARK(BarsAndNumbers)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 void CrowdedFight(benchmark::State& state) { RunCrowd(state, {50, 300, 600}); }
 BENCHMARK(CrowdedFight)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+// Five bursts at once, by a column of one kind, over sixty monsters: the four seconds that follow.
+void FiveBursts(benchmark::State& state, const std::string& name) {
+  Crowd crowd(0, 60, 0);
+  std::vector<Ref<角色基类>> casters;
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < 4; ++column) sandbox::PlaceChar("Quenmar", row, column);
+    casters.push_back(sandbox::PlaceChar(name, row, 4));
+  }
+  Crowd::MakeCharactersUndying();
+  const auto burst = [&] {
+    for (const Ref<角色基类>& caster : casters) caster->ElementalBurst();
+  };
+  burst();  // fills the pools
+  for (int i = 0; i < 300; ++i) crowd.Frame();
+
+  burst();
+  std::chrono::duration<double, std::micro> worst{};
+  const std::int64_t before = AllocationCount();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    crowd.Frame();
+    worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - start);
+  }
+  state.counters["worst us"] = worst.count();
+  state.counters["allocations"] = benchmark::Counter(
+      static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+
+const bool kBurstsRegistered = [] {
+  for (const std::string name : {"Zobrel·Tolvanix", "Sorquen·Balqueth", "Quenmar", "Quenmar·Kulbrino",
+                                 "Plindrat", "Umbrett", "Cledrix", "Hobrask·游侠"}) {
+    benchmark::RegisterBenchmark(("FiveBursts/" + name).c_str(), FiveBursts, name)
+        ->Iterations(240)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 void ManyMonsters(benchmark::State& state) {
   RunCrowd(state, {15, static_cast<int>(state.range(0)), 0});
