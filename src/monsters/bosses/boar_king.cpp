@@ -61,7 +61,7 @@ class 雪猪首领 final : public Boss {
   void ThrowSnowBall() {
     PlayEFAudio(Conf().雪猪首领投掷, 0.7f);
     targetGrid = RandomCell(1, 5);
-    WarnCell(targetGrid, 0.5f);
+    WarnCell(targetGrid, 0.5f, true);
     Lob(Conf().雪猪首领的雪球, static_cast<float>(雪球伤害), -500, targetGrid);
   }
 

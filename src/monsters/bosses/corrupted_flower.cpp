@@ -113,7 +113,7 @@ class 魔化Dezmolt final : public Boss {
   void ThrowSnowBall(float damage) {
     PlayEFAudio(Conf().大型冰史莱姆发射冰弹, 0.5f);
     targetGrid = RandomCell(1, 5);
-    WarnCell(targetGrid, 1);
+    WarnCell(targetGrid, 1, true);
     Lob(Conf().雪猪首领的雪球, damage, -300, targetGrid);
   }
 

@@ -25,6 +25,7 @@ struct StageRules {
 constexpr StageRules kStages[] = {{15, 3}, {12, 5}, {10, 6}};
 
 constexpr Vec2 kPerch{6.56f, 0.5f};
+constexpr int kPerchOrder = 250;
 constexpr int kRageDialogue = 59;
 constexpr int kBreaksToInterrupt = 10;
 
@@ -42,6 +43,7 @@ class Yrvandel final : public Boss {
   static void Describe(Type<Yrvandel>& type);
 
   Ref<Object> redEyeEf;
+  Ref<Object> windShield;  // shown while his shield holds
   float 技能1伤害 = 0, 技能2伤害 = 0, 技能3伤害 = 0, 技能4伤害 = 0, 技能5伤害 = 0, 技能6伤害 = 0;
   bool canBreak = false;  // in a cast that knock-backs can interrupt
 
@@ -88,6 +90,7 @@ REGISTER_TYPE(Yrvandel, Boss);
 
 void Yrvandel::Describe(Type<Yrvandel>& type) {
   type.Field("redEyeEf", &Yrvandel::redEyeEf)
+      .Field("windShield", &Yrvandel::windShield)
       .Field("技能1伤害", &Yrvandel::技能1伤害)
       .Field("技能2伤害", &Yrvandel::技能2伤害)
       .Field("技能3伤害", &Yrvandel::技能3伤害)
@@ -134,6 +137,7 @@ void Yrvandel::Hurt(const Hit& incoming) {
   if (currState == AkumaState::Paralyzed && HealthAtMost(0.75f)) hit.value = 0;
   if (stage == 2 && HealthAtMost(0.4f)) Enrage();
   Boss::Hurt(hit);
+  windShield->SetActive(!shields.Empty() && !IsDead());
 }
 
 void Yrvandel::Paralyse() {
@@ -207,6 +211,7 @@ void Yrvandel::SKL1Move(int isBefore) {
   SetPosition(diving_ ? targetGrid->position + kPerch : kPerch);
   // His next drift counts its rows from here.
   if (!diving_) CoverRowsAround();
+  SetSortingOrder(diving_ ? 499 - 100 * targetGrid->Row() : kPerchOrder);
 }
 
 void Yrvandel::SKL1() {
