@@ -47,7 +47,7 @@ const Habits kRoster[] = {
     {.name = "Ostrubel",         .ground = GridType::Water},
     {.name = "Quenmar",          .byItself = Hurts, .burst = Hurts},
     {.name = "Kwotarn",          .byItself = Hurts, .burst = Hurts},
-    {.name = "Plindrat",         .byItself = Hurts, .burst = Helps},
+    {.name = "Plindrat",         .byItself = Hurts, .burst = Hurts},
     {.name = "Umbrett",          .byItself = Hurts, .hasSkill = true, .burst = Hurts},
     {.name = "Pemdrik",          .byItself = Hurts, .hasSkill = true, .burst = Hurts},
     {.name = "Cledrix",          .byItself = Hurts, .hasSkill = true, .burst = Hurts},

@@ -1,5 +1,6 @@
 // The three charged bows. Each spends a full charge on its skill when that is ready.
 #include "characters/ranged/charge_cycle.h"
+#include "characters/summons/summons.h"
 #include "hitboxes/character_shots.h"
 #include "hitboxes/effect.h"
 #include "platform/platform.h"
@@ -110,7 +111,9 @@ class Quenmar_Kulbrino final : public ChargedBow {
                      .isParabolic = true,
                      .targetPos = aim,
                      .hurtTypes = {HurtType::Skl_E, HurtType::Boom}};
-    Fire(Arrow_E, arc).As<Hemvirel子弹>()->boomAtk = ToInt(dmg_E);
+    const auto arrow = Fire(Arrow_E, arc).As<Hemvirel子弹>();
+    arrow->boomAtk = ToInt(dmg_E);
+    arrow->onPlaced = &Hemvirel::TakeCharge;
   }
 };
 REGISTER_TYPE(Quenmar_Kulbrino, ChargedBow);
