@@ -76,7 +76,6 @@ TEST_F(ObstacleTest, ABoarBreaksOutOnlyOnAFreeCellFarFromTheStone) {
   Put(Conf().冰猪, 1, 6)->Dead(true);
   Put(Conf().冰猪, 0, 3)->Dead(true);
   EXPECT_EQ(AkumaCount(), 0);
-  if (!Conf().Akuma.at(FindAkuma("雪猪")->Id)) GTEST_SKIP() << "the content has no snow boar";
   Put(Conf().冰猪, 0, 4)->Dead(true);
   EXPECT_EQ(AkumaCount(), 1);
 }

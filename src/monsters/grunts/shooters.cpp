@@ -1,7 +1,6 @@
 #include "monsters/grunts/shooters.h"
 
 #include "battle/grid.h"
-#include "battle/level_manager.h"
 #include "platform/platform.h"
 #include "services/audio/audio_manager.h"
 #include "services/game_conf.h"
@@ -27,53 +26,13 @@ REGISTER_TYPE(钓鱼Tobrunk人, Tobrunk人射手基类);
 void Tobrunk人射手基类::Describe(Type<Tobrunk人射手基类>& type) {
   type.Field("箭伤害", &Tobrunk人射手基类::箭伤害)
       .Field("蓄力时间", &Tobrunk人射手基类::蓄力时间)
-      .Field("createArrowOffsetPos", &Tobrunk人射手基类::createArrowOffsetPos)
-      .Watch("shootNum", &Tobrunk人射手基类::shootNum)
-      .Method("Charge", &Tobrunk人射手基类::Charge)
-      .Method("ChargeState", &Tobrunk人射手基类::SetChargeState)
-      .Method("Recover", &Tobrunk人射手基类::Recover);
+      .Watch("shootNum", &Tobrunk人射手基类::shootNum);
+  DescribeShooting(type);
 }
 
 void Tobrunk人射手基类::OnInit() {
-  if (!LevelManager::Fighting()) return;
-  AttackAnimation = AimAnimation;
-  StayX = 7 + RandomFloat(-0.3f, 0.3f);
   if (ArrowParabolic()) createArrowOffsetPos = {-0.32f, -0.22f};
-  Run(CheckFirstShoot());
-}
-
-Routine Tobrunk人射手基类::CheckFirstShoot() {
-  while (Position().x > StayX) co_await NextFrame();
-  Every(0, 10, &Tobrunk人射手基类::CheckShoot);
-}
-
-void Tobrunk人射手基类::CheckShoot() {
-  const bool free = currState == AkumaState::Walk || currState == AkumaState::Aim;
-  if (free && !isFrozen && chargeState_ == 0) NextShoot();
-}
-
-void Tobrunk人射手基类::NextShoot() {
-  if (!currGrid) return;
-  if (网格管理器::Instance()->GetThisLineGridByWorldPos(currGrid->position, Row())) {
-    SetChargeState(1);
-  } else if (currState == AkumaState::Aim && chargeState_ == 0 && !isFlying) {
-    SetCurrState(AkumaState::Walk);
-  }
-}
-
-void Tobrunk人射手基类::SetChargeState(int state) {
-  chargeState_ = state;
-  if (state == 2) return Shoot();
-  breakCounter = 0;
-  if (state != 1) return;
-  SetCurrState(AkumaState::Aim);
-  if (Challenge()) animator->speed = 1.3f;
-}
-
-Routine Tobrunk人射手基类::Charge() {
-  breakCounter = 0;
-  SetCurrState(AkumaState::Aim);
-  co_await Seconds(static_cast<float>(蓄力时间));
+  Shooting::OnInit();
 }
 
 void Tobrunk人射手基类::Shoot() {
@@ -98,8 +57,7 @@ void Tobrunk人射手基类::Loose(const Template* arrow) {
     }
     return;
   }
-  const Ref<网格> cell = TargetCell();
-  shot.target = cell ? cell->position : ahead;
+  shot.target = AimPoint();
   shot.parabolic = ArrowParabolic();
   Fire(arrow, shot);
 }

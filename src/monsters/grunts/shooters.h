@@ -1,27 +1,21 @@
-// Tobrunk人射手基类: the grunts who stop, aim and shoot along their row, and their eight kinds: four
-// archers, three who lob slimes, and the angler who flings fish.
+// Tobrunk人射手基类: the grunts who stop, aim and shoot along their row, and their eight kinds:
+// four archers, three who lob slimes, and the angler who flings fish.
 #pragma once
 
 #include "monsters/grunts/grunt.h"
+#include "monsters/shooting.h"
 
 namespace tupsanor {
 
-// The aim clip loops, and fires a shot by setting ChargeState to 2.
-class Tobrunk人射手基类 : public PlatformClimber {
+// Their aim clip loops: they shoot again for as long as there is a target.
+class Tobrunk人射手基类 : public Shooting<PlatformClimber> {
  public:
   static void Describe(Type<Tobrunk人射手基类>& type);
+  Tobrunk人射手基类() { createArrowOffsetPos = {-0.5f, -0.177f}; }
 
   int 箭伤害 = 0;    // damage of a shot
   int 蓄力时间 = 0;  // seconds of drawing
-  Vec2 createArrowOffsetPos{-0.5f, -0.177f};
-  float StayX = 0;  // it looks for targets from here on
   int shootNum = 0;
-
-  // 0 idle, 1 aiming, 2 shooting.
-  int ChargeState() const { return chargeState_; }
-  void SetChargeState(int state);
-  Routine Charge();
-  void Recover() { SetChargeState(0); }
 
  protected:
   void OnInit() override;
@@ -35,14 +29,11 @@ class Tobrunk人射手基类 : public PlatformClimber {
   virtual bool Spreads() const { return false; }
 
  private:
-  Routine CheckFirstShoot();
-  void CheckShoot();
-  void NextShoot();
-  void Shoot();
+  float ChargeTime() const override { return static_cast<float>(蓄力时间); }
+  float CheckPeriod() const override { return 10; }
+  void Shoot() override;
   void Loose(const Template* arrow);
   bool WalksOn() const;
-
-  int chargeState_ = 0;
 };
 
 class GruntArcher : public Tobrunk人射手基类 {
