@@ -72,6 +72,7 @@ class BossFightTest : public BossTest,
     const auto [boss, challenge] = GetParam();
     Meet(boss.level, challenge);
     lastStage_ = boss.stages;
+    minionsMet_ = 0;
     Time::SetScale(2);
   }
 
@@ -81,21 +82,21 @@ class BossFightTest : public BossTest,
     if (boss_->Hp() > floor * boss_->maxHp) boss_->Hurt({.value = 0.01f * boss_->maxHp});
   }
 
-  int lastStage_ = 0;
+  void FightToVictory();
 
  private:
+  int lastStage_ = 0;
   int ticks_ = 0;
 };
 
-TEST_P(BossFightTest, PlaysEveryClipAndStageOnTheWayToVictory) {
-  Begin();
+void BossFightTest::FightToVictory() {
   const Names states = boss_->animator->StateNames();
   std::set<std::string> unseen(states.begin(), states.end());
   std::erase_if(unseen, [](const std::string& state) { return state.ends_with("入场"); });
 
-  // Its first stage has a minute to itself; only the death is left for the end.
+  // The first stage has time to itself, and only the death is left for the end.
   const auto watch = [&] { return unseen.erase(Clip()), unseen.size(); };
-  EXPECT_FALSE(HoldUntil([&] { return watch() == 0; }, 15));
+  EXPECT_FALSE(HoldUntil([&] { return watch() == 0; }, 30));
   EXPECT_TRUE(
       HoldUntil([&] { return WearDown(0.2f), watch() == 1 && boss_->stage == lastStage_; }, 600))
       << "stage " << boss_->stage << ", never played: " << testing::PrintToString(unseen);
@@ -104,6 +105,16 @@ TEST_P(BossFightTest, PlaysEveryClipAndStageOnTheWayToVictory) {
   EXPECT_GT(minionsMet_, 0);
   EXPECT_TRUE(LevelManager::Fighting()) << "the death had no time to play";
   EXPECT_TRUE(PassUntil([] { return Level().CurrLVState() == LevelState::Victory; }, 2));
+}
+
+// The two modes share out ten seeds.
+TEST_P(BossFightTest, PlaysEveryClipAndStageOnTheWayToVictory) {
+  for (int seed = std::get<bool>(GetParam()) ? 1 : 2; seed <= 10; seed += 2) {
+    SCOPED_TRACE(seed);
+    SeedRandom(seed);
+    Begin();
+    FightToVictory();
+  }
 }
 
 TEST_P(BossFightTest, DefeatsAnIdlePlayer) {
