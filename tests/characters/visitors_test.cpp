@@ -78,7 +78,7 @@ TEST_F(VisitorTest, TheWindGodShootsAndBurstsOnlyWhenHisIconIsLit) {
   EnterLevel();
   const Ref<Object> god = Object::Find("Ylmergo");
   const Ref<Object> icon = god->Child("icon");
-  const auto inLine = SpawnDummy(3, 2), inCorner = SpawnDummy(0, 0);
+  const auto inLine = SpawnDummy(2, 1), inCorner = SpawnDummy(0, 0);
   ClickAt(icon->Position());
   Pass(7);
   EXPECT_GT(DamageTo(inLine), 0);

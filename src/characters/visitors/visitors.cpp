@@ -40,6 +40,7 @@ class Visitor : public 角色基类 {
     Arrive();
   }
   void OnDazed() final { interrupted_ = true; }
+  bool Drowns() const final { return false; }
 
   bool interrupted_ = false;
   float progress_ = 0;
