@@ -15,22 +15,13 @@ namespace tupsanor {
 
 // --- Healing and buff fields ---
 
-class SupportField : public 效果物体基类 {
- protected:
-  // Summons and placed objects get nothing.
-  std::vector<Ref<角色基类>> Allies() const {
-    return 角色管理器::Instance()->GetChars(Position(), 2.2f, true, true);
-  }
-};
+std::vector<Ref<角色基类>> SupportField::Allies() const {
+  return 角色管理器::Instance()->GetChars(Position(), 2.2f, true, true);
+}
 
-class HealingField : public SupportField {
- public:
-  static void Describe(Type<HealingField>& type) {
-    type.Field("treatAmount", &HealingField::treatAmount);
-  }
-
-  float treatAmount = 100;
-};
+void HealingField::Describe(Type<HealingField>& type) {
+  type.Field("treatAmount", &HealingField::treatAmount);
+}
 REGISTER_TYPE(HealingField, 效果物体基类);
 
 // Ugrath's field of courage.

@@ -1,5 +1,5 @@
-// The characters' lasting effects that their owners talk to. The healing fields and the vortices
-// are known only to their templates.
+// The characters' lasting effects that their owners talk to. The particular healing fields and
+// the vortices are known only to their templates.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,19 @@
 namespace tupsanor {
 
 class AudioClip;
+
+class SupportField : public 效果物体基类 {
+ protected:
+  // Summons and placed objects get nothing.
+  std::vector<Ref<角色基类>> Allies() const;
+};
+
+class HealingField : public SupportField {
+ public:
+  static void Describe(Type<HealingField>& type);
+
+  float treatAmount = 100;
+};
 
 // The light sword, which gathers a stack from every physical hit and then bursts.
 class Tranvosk的光剑 final : public 效果物体基类 {

@@ -25,6 +25,18 @@ struct Habits {
 
 // clang-format off
 const Habits kRoster[] = {
+    {.name = "Drosvel",         .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Drosvel·霜卫",      .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Drosvel·Kedravo", .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Nebrosk",         .byItself = Hurts, .hasSkill = true, .burst = Helps},
+    {.name = "Brudnay",         .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Brudnay·Urquivo", .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Quirdon",         .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Sorquen",         .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Sorquen·焰刃",      .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Omvadik",         .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Vumbrico",        .byItself = Hurts, .hasSkill = true, .burst = Hurts},
+    {.name = "Gudvash", .burst = Helps},
     {.name = "Tuvrik",   .byItself = Pays, .burst = Pays},
     {.name = "小Tuvrik", .byItself = Pays, .burst = Pays},
     {.name = "大Tuvrik", .byItself = Pays, .burst = Pays},
