@@ -25,6 +25,7 @@ void Play(const EngineOptions& options) {
   }
   RequireFont();
   Window window("Tupsanor", Window::Kind::OnDisplay);
+  window.SetIcon(options.contentDir / "图片/图标.png");
   AudioDevice audio;
   Engine engine(options);
   Scenes::Load(kFirstScene);

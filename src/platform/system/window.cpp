@@ -1,5 +1,7 @@
 #include "platform/system/window.h"
 
+#include <SDL_image.h>
+
 #include "platform/input/sdl_input.h"
 #include "platform/render/painter.h"
 #include "platform/system/engine.h"
@@ -92,6 +94,12 @@ Window::~Window() = default;
 
 Painter& Window::GetPainter() { return *state_->painter; }
 SDL_Renderer* Window::Renderer() { return state_->renderer.get(); }
+
+void Window::SetIcon(const std::filesystem::path& picture) {
+  SDL_Surface* icon = IMG_Load(picture.c_str());
+  if (icon) SDL_SetWindowIcon(state_->window.get(), icon);
+  SDL_FreeSurface(icon);
+}
 
 void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {

@@ -1,6 +1,7 @@
 // Window: where the scene is drawn and where input comes from. The game runs just as well without.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@ class Window {
   Window(const std::string& title, Kind kind);
   ~Window();
 
+  // A picture that cannot be read leaves the system's own icon.
+  void SetIcon(const std::filesystem::path& picture);
   // Posts what the player did to Input, and keeps the window and Screen in step.
   void PumpEvents();
   // Shows the scene. Does next to nothing while that looks the same or the window is minimised.
