@@ -7,12 +7,12 @@
 #include "battle/player_manager.h"
 #include "hud/score_counter.h"
 #include "hud/ui_manager.h"
-#include "menus/new_game_panel.h"
 #include "platform/platform.h"
 #include "services/audio/audio_manager.h"
 #include "services/bag_manager.h"
 #include "services/game_manager.h"
 #include "story/dialogue_manager.h"
+#include "story/story_cues.h"
 #include "story/tutorial_panel.h"
 
 namespace tupsanor {
@@ -113,7 +113,7 @@ void LevelManager::LevelInit() {
     return;
   }
   if (id == 0 && PlayerManager::Instance()->playerName == kUnnamed) {
-    return ui.CharaChoosePanel->Show(true);
+    return StoryCues::BeforeNewGame();
   }
   GetInfoItem(nullptr);
 }

@@ -11,6 +11,7 @@
 #include "services/bag_manager.h"
 #include "services/game_conf.h"
 #include "services/tables.h"
+#include "story/dialogue_panel.h"
 
 namespace tupsanor {
 namespace {
@@ -146,7 +147,7 @@ void 胜利面板::NextLevel() {
   LevelManager::Instance()->ShowTipsOrDialoge();
   SetActive(false);
   const Ref<UIManager> ui = UIManager::Instance();
-  if (!ui->DialoguePanel->Active() && !ui->VideoController->Active()) AfterDia();
+  if (!ui->DialoguePanel->Live() && !ui->VideoController->Active()) AfterDia();
 }
 
 void 胜利面板::AfterDia() {

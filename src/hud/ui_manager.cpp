@@ -23,6 +23,7 @@
 #include "platform/ui/ui.h"
 #include "services/bag_manager.h"
 #include "services/game_manager.h"
+#include "story/dialogue_panel.h"
 #include "story/tutorial_panel.h"
 
 namespace tupsanor {

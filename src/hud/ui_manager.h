@@ -20,6 +20,7 @@ class 元素爆发图标;
 class 关卡信息面板;
 class 卡片栏;
 class 失败面板;
+class 对话面板;
 class 奖励面板;
 class 教程面板;
 class 旅行者配置面板;
@@ -56,7 +57,7 @@ class UIManager final : public SceneSingleton<UIManager> {
   Ref<选择Buff面板> ChooseBuffPanel;
   Ref<Welkoram面板> LevelBuffPanel;
   Ref<教程面板> TutorialPanel;
-  Ref<Object> DialoguePanel;
+  Ref<对话面板> DialoguePanel;
   Ref<Object> VideoController;
   Ref<Object> ProductionTeamList;
 

@@ -8,6 +8,7 @@
 #include "platform/ui/ui.h"
 #include "services/bag_manager.h"
 #include "services/game_manager.h"
+#include "story/story_cues.h"
 
 namespace tupsanor {
 namespace {
@@ -59,7 +60,10 @@ void 角色选择面板::Confirm() {
   PlayerManager::Instance()->playerName = currName;
   Bag().SaveByJson();
   Show(false);
+  StoryCues::BeforeFirstLevel();
+}
 
+void 角色选择面板::StartFirstLevel() {
   const LevelInfoItem* first = FindLevel("1-1");
   if (!first) return;
   背景管理器::Instance()->LoadBackground(first->Name);

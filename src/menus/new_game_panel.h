@@ -29,6 +29,8 @@ class 角色选择面板 final : public Behaviour {
   void EndEditName();
   // Once there are a twin and a name: saves them, and starts the first level in this scene.
   void Confirm();
+  // Runs "1-1" in this scene.
+  static void StartFirstLevel();
 };
 
 }  // namespace tupsanor

@@ -67,6 +67,7 @@ void ShortCutKeyManager::Update() {
 }
 
 void ShortCutKeyManager::ReadLevelKeys() {
+  if (UIManager::Instance()->VideoController->Active()) return;  // it would cover the pause menu
   if (Input::Pressed(Key::Space)) SettingsPanel().ShowSpace();
   if (Input::Pressed(Key::Escape)) SettingsPanel().ShowESC();
   if (Input::Pressed(Key::Right)) ChangeTimeSpeed(2);

@@ -18,8 +18,14 @@ struct LevelTip {
 
 class DialogueManager final : public Singleton<DialogueManager> {
  public:
-  std::map<std::pair<std::string, LevelState>, LevelTip> levelTips;  // by level name and state
+  static void Describe(Type<DialogueManager>& type);
+  DialogueManager();
 
+  // The backdrop that comes up with a line, by "dialogue-line".
+  const std::map<std::string, std::string> backgroundImageInfo;
+  const std::map<std::pair<std::string, LevelState>, LevelTip> levelTips;  // by level and state
+
+  // Opens the dialogue, unless it was seen and the player skips those.
   void LoadDialogueItem(int diaId);
 };
 

@@ -1,12 +1,70 @@
 #include "story/tutorial_panel.h"
 
+#include "battle/player_manager.h"
 #include "platform/platform.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "services/audio/audio_manager.h"
 #include "services/bag_manager.h"
+#include "services/game_manager.h"
 
 namespace tupsanor {
+namespace {
+
+// A page, and the one that its confirmation opens.
+constexpr std::pair<std::string_view, const char*> kSequels[] = {{"界面", "快捷键"},
+                                                                 {"快捷键", "旅行者"}};
+
+const TutorialInfoItem* LastPageNamed(const std::string& name) {
+  const std::vector<TutorialInfoItem>& rows = TutorialRows();
+  const auto found = std::ranges::find(rows.rbegin(), rows.rend(), name, &TutorialInfoItem::Name);
+  return found == rows.rend() ? nullptr : &*found;
+}
+
+}  // namespace
 
 REGISTER_TYPE(教程面板, Behaviour);
 
-void 教程面板::Show(const std::string& name, bool /*usual*/) { Bag().AddTutorial(name); }
+void 教程面板::Describe(Type<教程面板>& type) {
+  type.Field("image", &教程面板::image).Field("Name", &教程面板::Name);
+  type.Field("IntroDuction", &教程面板::IntroDuction);
+  type.Method("ConfirmButton", &教程面板::ConfirmButton);
+}
+
+void 教程面板::Show(const std::string& name, bool usual) {
+  const TutorialInfoItem* page = LastPageNamed(name);
+  if (!page || Contains(pages_, page)) return;
+  if (!usual) {
+    if (Contains(Bag().currTutorial, name)) return;
+    Bag().AddTutorial(name);
+  }
+  pages_.push_back(page);
+  if (pages_.size() == 1) Open(*page);
+}
+
+void 教程面板::Open(const TutorialInfoItem& page) {
+  PlayEFAudio(Conf().弹窗弹出, 0.5f);
+  const Ref<PlayerManager> player = PlayerManager::Instance();
+  player->SetLockTime(player->LockTime() + 1);
+  Name->SetText(page.Name);
+  IntroDuction->SetText(page.Introduction);
+  LoadImage(page.Name);
+  SetActive(true);
+}
+
+void 教程面板::LoadImage(const std::string& name) { image->LoadSprite("图片/UI/教程/" + name); }
+
+void 教程面板::ConfirmButton() {
+  if (pages_.empty()) return;
+  const Ref<PlayerManager> player = PlayerManager::Instance();
+  player->SetLockTime(player->LockTime() - 1);
+  PlayEFAudio(Conf().点击按钮);
+  SetActive(false);
+  for (const auto& [page, sequel] : kSequels) {
+    if (page == pages_.front()->Name) Show(sequel, false);
+  }
+  pages_.erase(pages_.begin());
+  if (!pages_.empty()) Open(*pages_.front());
+}
 
 }  // namespace tupsanor

@@ -2,15 +2,33 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
+#include "services/tables.h"
 
 namespace tupsanor {
 
+class Image;
+class Text;
+
 class 教程面板 final : public Behaviour {
  public:
-  // Without `usual`, only a page that the player has not seen.
+  static void Describe(Type<教程面板>& type);
+
+  Ref<Image> image;
+  Ref<Text> Name, IntroDuction;
+
+  // Without `usual`, only a page that the player has not seen. One that comes while another is
+  // open waits its turn.
   void Show(const std::string& name, bool usual);
+  void ConfirmButton();
+  void LoadImage(const std::string& name);
+
+ private:
+  void Open(const TutorialInfoItem& page);
+
+  std::vector<const TutorialInfoItem*> pages_;  // the open one, then those that wait
 };
 
 }  // namespace tupsanor

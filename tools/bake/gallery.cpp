@@ -47,17 +47,6 @@ Picture FramedPicture(const Element& svg, std::string markup, double density) {
           .border = Numbers<4>(svg, "data-border").value_or(std::array<double, 4>{})};
 }
 
-// The parts that a sheet borrows from the files named in its `data-uses`.
-std::string BorrowedDefs(const Element& sheet, const Plan& plan) {
-  std::string defs;
-  std::istringstream files(sheet.Get("data-uses"));
-  for (std::string file; files >> file;) {
-    const std::string text = plan.Read(file);
-    defs += fmt::format("<defs>{}</defs>", ParseXml(text, {file}).inner);
-  }
-  return defs;
-}
-
 void ReadSheet(const Element& sheet, const std::string& folder, const Plan& plan,
                Gallery& gallery) {
   std::string shared = BorrowedDefs(sheet, plan);
@@ -101,6 +90,16 @@ std::string FitTransform(std::string_view markup, const std::array<double, 4>& r
 
 }  // namespace
 
+std::string BorrowedDefs(const Element& sheet, const Plan& plan) {
+  std::string defs;
+  std::istringstream files(sheet.Get("data-uses"));
+  for (std::string file; files >> file;) {
+    const std::string text = plan.Read(file);
+    defs += fmt::format("<defs>{}</defs>", ParseXml(text, {file}).inner);
+  }
+  return defs;
+}
+
 void Gallery::ReadDrawings(Plan& plan) {
   for (const std::string& file : plan.Take("", ".svg")) {
     plan.Try({file}, [&] {
@@ -129,7 +128,7 @@ void Gallery::PlanPictures(Plan& plan) const {
   for (const auto& entry : pictures_) {
     const Picture& picture = entry.second;
     plan.Try(picture.place, [&] {
-      plan.Add({picture.place, entry.first + ".png", Fingerprint(picture, 0),
+      plan.Add({picture.place, entry.first + ".png", Fingerprint(picture),
                 [this, &picture](const fs::path& file) { Bake(picture, file); }});
     });
   }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "job.h"
+#include "markup.h"
 #include "raster.h"
 
 namespace bake {
@@ -17,6 +18,9 @@ struct Picture {
   std::array<double, 4> border = {};
 };
 
+// The parts that a sheet borrows from the files named in its `data-uses`.
+std::string BorrowedDefs(const Element& sheet, const Plan& plan);
+
 class Gallery {
  public:
   // Adds the plan's remaining SVG files and sheets.
@@ -28,10 +32,11 @@ class Gallery {
 
   // The markup with each <image> replaced by the picture that it names.
   std::string Expand(std::string_view markup, const Place& place) const;
+  // Covers the picture and all that it draws.
+  uint64_t Fingerprint(const Picture& picture, int depth = 0) const;
 
  private:
   const Picture& Find(const std::string& path, const Place& asker) const;
-  uint64_t Fingerprint(const Picture& picture, int depth) const;
   void Bake(const Picture& picture, const fs::path& file) const;
 
   std::map<std::string, Picture> pictures_;

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "film.h"
 #include "runner.h"
 #include "sound.h"
 #include "units.h"
@@ -47,6 +48,7 @@ int Bake(const Options& options) {
   PlanUnits(recipes, plan, gallery);
   gallery.ReadDrawings(plan);
   gallery.PlanPictures(plan);
+  PlanFilms(plan, gallery);
   PlanSounds(plan);
   PlanTunes(plan);
   PlanCopies(plan);

@@ -1,0 +1,54 @@
+#include "story/story_text.h"
+
+#include "platform/text/utf8.h"
+
+namespace tupsanor {
+namespace {
+
+// The length of the tag that the text begins with, or 0.
+std::size_t TagLength(std::u32string_view text) {
+  if (!text.starts_with(U'<')) return 0;
+  const std::size_t end = text.find_first_of(U"<>", 1);
+  return end != text.npos && text[end] == U'>' ? end + 1 : 0;
+}
+
+}  // namespace
+
+std::string RemoveBracketed(std::string_view text, std::string_view opening) {
+  std::string kept;
+  for (;;) {
+    const std::size_t from = text.find(opening);
+    const std::size_t to = text.find(']', from);
+    if (to == text.npos) return kept.append(text);
+    kept.append(text.substr(0, from));
+    text.remove_prefix(to + 1);
+  }
+}
+
+std::string RemoveRichTextTags(std::string_view text) {
+  const std::u32string characters = DecodeUtf8(text);
+  std::u32string plain;
+  for (std::u32string_view rest = characters; !rest.empty();) {
+    const std::size_t tag = TagLength(rest);
+    if (tag == 0) plain += rest.front();
+    rest.remove_prefix(tag > 0 ? tag : 1);
+  }
+  return EncodeUtf8(plain);
+}
+
+std::string GetPartialTextWithTags(std::string_view text, int plainTextLength) {
+  const std::u32string decoded = DecodeUtf8(text);
+  const std::u32string_view characters = decoded;
+  std::size_t shown = 0;
+  for (std::size_t at = 0; at < characters.size() && plainTextLength > 0;) {
+    if (const std::size_t tag = TagLength(characters.substr(at))) {
+      at += tag;
+    } else {
+      shown = ++at;
+      --plainTextLength;
+    }
+  }
+  return EncodeUtf8(characters.substr(0, shown));
+}
+
+}  // namespace tupsanor

@@ -1,0 +1,19 @@
+// The placeholders and tags in what the story's people say.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tupsanor {
+
+inline constexpr std::string_view kPlayerPlaceholder = "[名字]";
+
+// Takes out every shortest span from `opening` to a "]".
+std::string RemoveBracketed(std::string_view text, std::string_view opening);
+
+// A rich-text tag runs from a "<" to the next ">". Any other "<" is an ordinary character.
+std::string RemoveRichTextTags(std::string_view text);
+// The first so many visible characters, with the tags that stand before them.
+std::string GetPartialTextWithTags(std::string_view text, int plainTextLength);
+
+}  // namespace tupsanor

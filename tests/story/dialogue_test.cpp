@@ -1,0 +1,117 @@
+#include <set>
+
+#include "story/dialogue_panel.h"
+#include "story/story_cues.h"
+#include "story/story_text.h"
+#include "story/tutorial_panel.h"
+#include "story_test.h"
+
+namespace tupsanor {
+namespace {
+
+class DialogueTest : public StoryTest {
+ protected:
+  static 对话面板& Panel() { return *Ui().DialoguePanel; }
+
+  // Clicks through a dialogue, answering as `answers` says and then always with the first option.
+  // The ways that it passes by are added to `untried`.
+  void Walk(int diaId, std::vector<int> answers, std::vector<std::vector<int>>& untried) {
+    std::size_t asked = 0;
+    Panel().Show(true, diaId);
+    for (int clicks = 0; Panel().isPlaying; ++clicks) {
+      ASSERT_LT(clicks, 200);
+      ASSERT_EQ(Player().LockTime(), 1);
+      seen.insert(Panel().currLineIndex);
+      EXPECT_FALSE(Panel().dialogueText->Overflows()) << Panel().dialogueText->GetText();
+      EXPECT_FALSE(Contains(Panel().dialogueText->GetText(), "["));
+      if (!Panel().optionsPanel->Active()) {
+        ClickAt();
+        continue;
+      }
+      const std::vector<Ref<Object>> options = Panel().optionsPanel->Children();
+      if (asked == answers.size()) {
+        for (int other = 1; other < Count(options); ++other) {
+          untried.emplace_back(answers).push_back(other);
+        }
+        answers.push_back(0);
+      }
+      Click(options[answers[asked++]]);
+    }
+  }
+
+  std::set<int> seen;
+};
+
+TEST(StoryText, TypesWholeCharactersAndWholeTags) {
+  const struct {
+    const char* text;
+    int count;
+    const char* shown;
+  } cases[] = {
+      {"<color=red>暖石</color>好", 0, ""},
+      {"<color=red>暖石</color>好", 1, "<color=red>暖"},
+      {"<color=red>暖石</color>好", 2, "<color=red>暖石"},
+      {"<color=red>暖石</color>好", 9, "<color=red>暖石</color>好"},
+      {"a<b", 3, "a<b"},
+      {"a<，<b>走</b>", 3, "a<，"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GetPartialTextWithTags(c.text, c.count), c.shown);
+  EXPECT_EQ(RemoveRichTextTags("a<，<b>走</b><"), "a<，走<");
+  EXPECT_EQ(RemoveBracketed("[a]名[b]字[", "["), "名字[");
+}
+
+TEST_F(DialogueTest, EveryWayThroughEveryDialogueEndsAndReleasesThePause) {
+  StoryCues::Instance()->afterDialogue.clear();
+  Bag().currDia.clear();
+  for (const DialogueInfoItem& dialogue : DialogueRows()) {
+    const int diaId = dialogue.DialogueLineList[0].diaId;
+    SCOPED_TRACE(diaId);
+    seen.clear();
+    for (std::vector<std::vector<int>> untried(1); !untried.empty();) {
+      const std::vector<int> answers = untried.back();
+      untried.pop_back();
+      ASSERT_NO_FATAL_FAILURE(Walk(diaId, answers, untried));
+      ASSERT_EQ(Player().LockTime(), 0);
+    }
+    EXPECT_EQ(seen.size(), dialogue.DialogueLineList.size());
+    EXPECT_TRUE(Contains(Bag().currDia, diaId));
+  }
+}
+
+TEST_F(DialogueTest, AnUnknownDialogueEndsOnAClickAndMarksNoneAsSeen) {
+  Bag().currDia.clear();
+  Panel().Show(true, 3);
+  Panel().Show(true, 999);
+  ClickAt();
+  EXPECT_TRUE(Contains(TakeErrors(), "找不到diaId为999的对话"));
+  EXPECT_EQ(Player().LockTime(), 0);
+  EXPECT_TRUE(Bag().currDia.empty());
+}
+
+TEST_F(DialogueTest, TutorialPagesWaitTheirTurnAndKeepTheirClicksFromTheDialogue) {
+  Bag().currTutorial.clear();
+  教程面板& popup = *Ui().TutorialPanel;
+  Panel().Show(true, 3);
+  for (const char* topic : {"水域", "界面", "水域", "no such page"}) popup.Show(topic, false);
+  for (const char* title : {"水域", "界面", "快捷键", "旅行者"}) {
+    EXPECT_EQ(popup.Name->GetText(), title);
+    EXPECT_EQ(Player().LockTime(), 2);
+    ClickAt();
+    Click(popup.object()->Descendant("Confirm"));
+  }
+  EXPECT_EQ(Player().LockTime(), 1);
+  EXPECT_EQ(Panel().currLineIndex, 0);
+
+  popup.Show("水域", false);
+  EXPECT_FALSE(popup.Live());
+  for (const TutorialInfoItem& page : TutorialRows()) {
+    popup.Show(page.Name, true);
+    EXPECT_EQ(popup.Name->GetText(), page.Name);
+    EXPECT_FALSE(popup.IntroDuction->Overflows()) << page.Name;
+    popup.ConfirmButton();
+  }
+  EXPECT_EQ(Count(Bag().currTutorial), 4);
+}
+
+}  // namespace
+}  // namespace tupsanor

@@ -1,0 +1,79 @@
+#include "story/dialogue_ui.h"
+
+#include "story/highlight.h"
+#include "story_test.h"
+
+namespace tupsanor {
+namespace {
+
+class SubtitleTest : public StoryTest {
+ protected:
+  const Ref<DialogueUI> view = Object::FindWith<DialogueUI>();
+  const Ref<DialogueTree> tree = Spawn(R"(
+Talk:
+  DialogueTree:
+    actors: {owl: {name: Owl}}
+    first: hello
+    nodes:
+      hello: {actor: owl, text: "[TUTORIAL:HIGHLIGHT:CardBar]a.b。c[TUTORIAL:ENDHIGHLIGHT]", next: ask}
+      ask: {time: 5, answers: [{text: one, next: first}, {text: two, next: last}]}
+      first: {actor: owl, text: first}
+      last: {actor: owl, text: last}
+)")
+                                     ->Get<DialogueTree>();
+
+  bool Says(const std::string& text, float within) {
+    return PassUntil([&] { return view->actorSpeech->GetText() == text; }, within);
+  }
+};
+
+TEST_F(SubtitleTest, TypesRunsTheFirstCommandAndTakesTheLastAnswerWhenTimeIsUp) {
+  view->waitForInput = false;
+  tree->Play();
+  tree->Play();
+  EXPECT_EQ(Player().LockTime(), 1);
+  EXPECT_TRUE(view->highlightFrame->Live());
+  EXPECT_FALSE(Says("a.b。c", 0.7f));  // five characters and one full stop take 0.75 s
+  EXPECT_TRUE(Says("a.b。c", 0.1f));
+  EXPECT_FALSE(Says("l", 6.1f));
+  EXPECT_TRUE(Says("last", 1));
+  Pass(1.3f);
+  EXPECT_FALSE(tree->Running());
+  EXPECT_FALSE(view->highlightFrame->Live());
+  EXPECT_EQ(Player().LockTime(), 0);
+}
+
+TEST_F(SubtitleTest, ClicksHurryAndAnswerAndAPausedChoiceComesBackOnce) {
+  tree->Play();
+  ClickAt();
+  EXPECT_TRUE(Says("a.b。c", 0.1f));
+  Frames(2);
+  ClickAt();
+  ASSERT_TRUE(view->isWaitingChoice);
+  tree->Pause();
+  Pass(6);
+  tree->Play();
+  ASSERT_EQ(view->optionsGroup->object()->ChildCount(), 3);  // the hidden pattern, and two
+  Click(view->optionsGroup->object()->ChildAt(1));
+  Pass(6);
+  EXPECT_EQ(view->actorSpeech->GetText(), "first");
+  ClickAt();
+  EXPECT_EQ(Player().LockTime(), 0);
+}
+
+TEST_F(StoryTest, AHighlightStepTakesRealTimeAndLeavesThePlayersSpeedAndPause) {
+  const Ref<TutorialManager> steps = Object::FindWith<TutorialManager>();
+  Player().fightTimeSpeed = 2;
+  for (const int pauses : {0, 1}) {
+    steps->Run(steps->RunTutorialStep(Ui().TravllerButtonObj->Get<Rect>(), "看", 2));
+    Player().SetLockTime(pauses);
+    Pass(1.9f);
+    EXPECT_EQ(Time::Scale(), 0);
+    Pass(0.2f);
+    EXPECT_FALSE(steps->isTutorialActive);
+    EXPECT_EQ(Time::Scale(), pauses ? 0 : 2);
+  }
+}
+
+}  // namespace
+}  // namespace tupsanor

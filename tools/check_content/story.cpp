@@ -1,0 +1,80 @@
+// Every dialogue, backdrop, page and clip that the story's code names must be there.
+#include "check_content/check.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/platform.h"
+#include "platform/video/theora_reader.h"
+#include "platform/video/video_player.h"
+#include "services/tables.h"
+#include "story/dialogue_manager.h"
+#include "story/video_controller.h"
+
+namespace tupsanor {
+namespace {
+
+// What the code asks for outside the dialogue manager's tables.
+constexpr int kOtherDialogues[] = {10, 31, 36, 59, 60, 61};
+constexpr const char* kPages[] = {
+    "界面",      "快捷键",        "旅行者",    "Quarvenne", "Quarvenne·计分机制", "寒冷值",
+    "水域",      "元素",          "高台",      "护盾",      "陨星碎片",           "Dubbik",
+    "敌人·盾牌", "敌人·远程攻击", "敌人·冲锋", "敌人·漂浮"};
+constexpr const char* kClips[] = {"开场动画", "开场",     "获得风元素力", "Sorquen打法师",
+                                  "龙灾平息", "风龙过往", "风暴平息"};
+
+// 0 when there is no such dialogue.
+int LineCount(int diaId) {
+  for (const DialogueInfoItem& row :
+       LoadResource<DialogueInfo>("DialogueInfo")->DialogueInfoItemList) {
+    const std::vector<DialogueLine>& lines = row.DialogueLineList;
+    if (!lines.empty() && lines.front().diaId == diaId) return Count(lines);
+  }
+  return 0;
+}
+
+void RequireDialogue(Report& report, int diaId) {
+  if (LineCount(diaId) == 0) report.Fault(fmt::format("there is no dialogue {}", diaId));
+}
+
+void RequirePage(Report& report, const std::string& name) {
+  if (FindRow(LoadResource<TutorialInfo>("TutorialInfo")->TutorialInfoList, name)) return;
+  report.Fault("there is no tutorial page " + name);
+}
+
+void CheckClip(Report& report, const std::string& name, bool isMovrelt) {
+  if (!LoadResource<AudioClip>("音频/视频/" + name)) report.Missing("音频/视频/" + name);
+  const VideoClip* clip = VideoController::FindClip(name, isMovrelt);
+  if (!clip) return report.Fault("there is no clip " + name);
+  TheoraReader reader(clip->file);
+  int frames = 0;
+  while (reader.NextFrame()) ++frames;
+  if (frames < reader.FramesPerSecond()) report.Fault(clip->Path() + " is under a second long");
+}
+
+void CheckStory(Report& report) {
+  const DialogueManager story;
+  for (const auto& [moment, told] : story.levelTips) {
+    if (!FindRow(LoadResource<LevelInfo>("LevelInfo")->LevelInfoList, moment.first)) {
+      report.Fault("there is no level " + moment.first);
+    }
+    if (told.diaId >= 0) RequireDialogue(report, told.diaId);
+    for (const std::string& page : Split(told.tutorials, ",")) {
+      if (!page.empty()) RequirePage(report, page);
+    }
+  }
+  for (const auto& [key, name] : story.backgroundImageInfo) {
+    if (!LoadResource<Sprite>("图片/对话/背景/" + name)) report.Missing("图片/对话/背景/" + name);
+    const Names place = Split(key, "-");
+    const int lines = LineCount(*ParseInt(place[0]));
+    if (lines > 0 && lines <= *ParseInt(place[1])) report.Fault("there is no dialogue line " + key);
+  }
+  for (const int diaId : kOtherDialogues) RequireDialogue(report, diaId);
+  for (const char* page : kPages) RequirePage(report, page);
+  for (const char* clip : kClips) {
+    for (const bool isMovrelt : {true, false})
+      report.Try([&] { CheckClip(report, clip, isMovrelt); });
+  }
+}
+
+const ContentCheck check("story", CheckStory);
+
+}  // namespace
+}  // namespace tupsanor
