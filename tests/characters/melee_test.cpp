@@ -164,6 +164,16 @@ TEST_F(MeleeTest, SorquensComboGoesOnAfterAStunAndThenCoolsDown) {
   }
 }
 
+TEST_F(MeleeTest, SorquensWaveRollsDownTheFieldAndHitsEachMonsterOnce) {
+  const Ref<魔物基类> ahead = SpawnDummy(0, 8), aside = SpawnDummy(1, 6);
+  const Ref<角色基类> unit = PlaceChar("Sorquen", 0, 3);
+  unit->critRate = 0;
+  unit->ElementalBurst();
+  Pass(3);
+  EXPECT_GT(DamageTo(ahead), 0);
+  EXPECT_NEAR(DamageTo(aside), DamageTo(ahead) / 2, 1);
+}
+
 TEST_F(MeleeTest, TheFlameBladeAlternatesItsStepsAndSlowWaterLeavesOnlyTheLast) {
   SpawnDummy(0, 2);
   const Ref<角色基类> unit = PlaceChar("Sorquen·焰刃", 0, 1);

@@ -190,8 +190,9 @@ void FiveBursts(benchmark::State& state, const std::string& name) {
 }
 
 const bool kBurstsRegistered = [] {
-  for (const std::string name : {"Zobrel·Tolvanix", "Sorquen·Balqueth", "Quenmar", "Quenmar·Kulbrino",
-                                 "Plindrat", "Umbrett", "Cledrix", "Hobrask·游侠"}) {
+  for (const std::string name :
+       {"Zobrel·Tolvanix", "Sorquen·Balqueth", "Quenmar", "Quenmar·Kulbrino", "Plindrat", "Umbrett",
+        "Cledrix", "Hobrask·游侠", "Drosvel·Kedravo", "Sorquen"}) {
     benchmark::RegisterBenchmark(("FiveBursts/" + name).c_str(), FiveBursts, name)
         ->Iterations(240)
         ->Unit(benchmark::kMicrosecond);
