@@ -55,7 +55,9 @@ void 失败面板::Describe(Type<失败面板>& type) {
 }
 
 void 失败面板::Defeated() {
-  text->SetText(LevelManager::Instance()->Completeness() <= 0 ? "Tupsanor被摧毁" : "旅行者战败");
+  const bool broken = LevelManager::Instance()->Completeness() <= 0;
+  text->SetText(broken ? "Tupsanor被摧毁" : "旅行者战败");
+  image->LoadSprite(broken ? "图片/UI/面板/失败" : "图片/UI/面板/战败");
   const std::string voice = fmt::format("音频/角色语音/Tuvrik提示语音/失败{}", RandomInt(1, 4));
   AudioManager::Instance()->PlayVoice(LoadResource<AudioClip>(voice), 1);
   ShowButtons(false);

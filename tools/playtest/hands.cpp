@@ -69,6 +69,29 @@ Vec2 SettledPixelOf(Playthrough& play, const std::string& place) {
 
 void Click(Playthrough& play, const Names& words) { ClickAt(play, SettledPixelOf(play, words[0])); }
 
+// For what comes and goes by itself: coins, and the buttons of dialogues and popups.
+void KeepClicking(Playthrough& play, const Names& words) {
+  constexpr int kMostRounds = 6000;
+  constexpr int kFramesBetweenRounds = 6;
+  const auto until = std::ranges::find(words, "until");
+  if (words.end() - until < 2) throw Failure("keep clicking until what?");
+  const Condition condition({until + 1, words.end()});
+  for (int round = 0; round < kMostRounds; ++round) {
+    for (auto target = words.begin(); target != until; ++target) {
+      if (condition.Holds()) return;
+      for (const Object* object : FindAll(*target)) {
+        const std::optional<Vec2> pixel = AimAt(ControlOf(*object)).screen;
+        // A coin may be flying behind a button.
+        if (!pixel || (!Rect::Of(*object) && Pointer::HitAt(*pixel))) continue;
+        ClickAt(play, *pixel);
+        break;
+      }
+    }
+    play.Frames(kFramesBetweenRounds);
+  }
+  throw Failure("timed out: " + condition.Explain());
+}
+
 void RightClick(Playthrough& play, const Names& words) {
   ClickAt(play, PixelOf(play, words[0]), MouseButton::Right);
 }
@@ -126,6 +149,7 @@ void Copy(Playthrough&, const Names& words) { SetClipboardText(words[0]); }
 
 const CommandSet kCommands{
     {"click", "PLACE", 1, 1, Click},
+    {"keep-clicking", "TARGET… until CONDITION", 3, kIntMax, KeepClicking},
     {"right-click", "PLACE", 1, 1, RightClick},
     {"hover", "PLACE", 1, 1, Hover},
     {"press", "[PLACE]", 0, 1, PressOrRelease<true>},
