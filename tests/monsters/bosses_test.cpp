@@ -6,6 +6,7 @@
 #include "characters/traveller/traveller.h"
 #include "monsters/bosses/boss.h"
 #include "platform/platform.h"
+#include "services/bag_manager.h"
 #include "services/game_conf.h"
 #include "support/game/monster_test.h"
 
@@ -254,6 +255,19 @@ TEST_F(BossTest, DragonIsParalysedByTheHitAfterHisShieldAndLosesAQuarter) {
   EXPECT_NEAR(boss_->defBonus, 0, 1e-6f);
   Tap();
   EXPECT_LT(boss_->Hp(), floor);
+}
+
+TEST_F(BossTest, DragonRagesAtTwoFifthsAndSaysSo) {
+  Meet("1-20");
+  std::erase(Bag().currDia, 59);
+  boss_->stage = 2;
+  SetHealth(0.4f);
+  Tap();
+  Frames();
+  EXPECT_EQ(Level().BossStage, 3);
+  EXPECT_FLOAT_EQ(boss_->defBonus, 0.35f);
+  EXPECT_EQ(Made("redEyeEf").size(), 1u);
+  EXPECT_EQ(Made("DialoguePanel").size(), 1u);
 }
 
 TEST_F(BossTest, TenBreaksAndAKnockBackCancelTheDragonsStorm) {
