@@ -41,6 +41,16 @@ bakes 'Baked 1 of 1 files' lent lent-out
 sed -i 's/r="4"/r="3"/' lent/图片/parts.defs.svg
 bakes 'Baked 1 of 1 files' lent lent-out
 
+cat > lent/图片/clips.films.xml <<'END'
+<films><film id="roll" twins="a b">
+  <shot length="0.2"><image href="图片/dots/a" at="0: 0 0; 1: 9 9"/></shot>
+</film></films>
+END
+bakes 'Baked 2 of 3 files' lent lent-out
+holds lent-out/图片/clips/rollb.ogv theora
+sed -i 's/r="3"/r="2"/' lent/图片/parts.defs.svg
+bakes 'Baked 3 of 3 files' lent lent-out
+
 echo 'Orc: {extends: Imp, layers: {head: [skull]}}' >> src/units/imps.yaml
 refuses 'src/units/imps.yaml:4: the kit has no part skull'
 echo '<svg viewBox="0 0 1 1"><image href="图片/loop"/></svg>' > src/图片/loop.svg

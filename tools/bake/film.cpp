@@ -157,9 +157,8 @@ void Shoot(const Film& film, const Gallery& gallery, const fs::path& file) {
   for (const Shot& shot : film.shots) {
     std::vector<Drawing> drawings;
     for (const Cutout& cutout : shot.cutouts) {
-      const std::string markup =
-          film.defs + Group({{"stroke-linecap", "round"}, {"stroke-linejoin", "round"}},
-                            gallery.Expand(cutout.markup, film.place));
+      const std::string markup = Group({{"stroke-linecap", "round"}, {"stroke-linejoin", "round"}},
+                                       film.defs + gallery.Expand(cutout.markup, film.place));
       drawings.emplace_back(cutout.scenery ? Render(markup, kStage, kDensity)
                                            : RenderCropped(markup, kDensity));
     }

@@ -1,4 +1,5 @@
-// The cost of drawing: many sprites beside a bare SDL loop, changing numbers, and a still picture.
+// The cost of drawing: many sprites beside a bare SDL loop, changing numbers, a clip, a still
+// picture.
 #include <benchmark/benchmark.h>
 
 #include "platform/platform.h"
@@ -8,6 +9,7 @@
 #include "platform/system/files.h"
 #include "platform/system/window.h"
 #include "platform/ui/ui.h"
+#include "platform/video/video_player.h"
 
 namespace tupsanor {
 namespace {
@@ -122,6 +124,20 @@ void ChangingNumbers(benchmark::State& state) {
   });
 }
 BENCHMARK(ChangingNumbers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PlayingAClip(benchmark::State& state) {
+  Studio studio;
+  const Ref<Object> canvas = Object::Create("canvas");
+  canvas->Add<Canvas>();
+  const Ref<VideoPlayer> player = canvas->Add<VideoPlayer>();
+  canvas->Add<VideoImage>()->source = player;
+  player->clip = LoadResource<VideoClip>("图片/对话/视频/风暴平息");
+  player->prepared.Add(player.get(), &VideoPlayer::Play);
+  player->finished.Add(player.get(), &VideoPlayer::Prepare);
+  player->Prepare();
+  studio.Measure(state, [] {});
+}
+BENCHMARK(PlayingAClip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tupsanor
