@@ -200,6 +200,11 @@ void 魔物基类::PlayClip(std::string_view suffix, float fade) {
   if (animator) animator->CrossFade(ObjectName() + std::string(suffix), fade);
 }
 
+void 魔物基类::SetWalkClip(std::string_view suffix) {
+  WalkAnimation = ObjectName() + std::string(suffix);
+  if (currState == AkumaState::Walk) UpdateAnimation();
+}
+
 Ref<子弹基类> 魔物基类::Fire(const Template* projectile, const Shot& shot) {
   return Launch(projectile, {.atk = static_cast<float>(shot.atk),
                              .pos = shot.from,

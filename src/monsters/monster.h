@@ -225,6 +225,10 @@ class 魔物基类 : public AuraBearer {
   bool FreeToShoot() const;
   // Cross-fades to the state named by its kind and the suffix, such as "瘫痪".
   void PlayClip(std::string_view suffix, float fade = 0.1f);
+  // From now on it walks with the state of that suffix.
+  void SetWalkClip(std::string_view suffix);
+  // Whether it has left the row behind, on its way from that cell to the stone.
+  bool PastLastCell(const 网格& cell) const;
   // Plays the clip of the current state.
   void UpdateAnimation();
   void AddLastingBonus(float ATK, float DEF);

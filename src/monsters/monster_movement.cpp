@@ -44,10 +44,12 @@ float 魔物基类::SpeedFactor() const {
   return factor * speedBonus;
 }
 
+bool 魔物基类::PastLastCell(const 网格& cell) const {
+  return cell.Column() == 0 && cell.position.x - Position().x > 0.5f;
+}
+
 void 魔物基类::Walk(float factor) {
-  if (currGrid && currGrid->Column() == 0 && currGrid->position.x - Position().x > 0.5f) {
-    return WalkToStone(factor);
-  }
+  if (currGrid && PastLastCell(*currGrid)) return WalkToStone(factor);
   object()->Move({-网格管理器::GridWidth * factor * Time::Delta() / actualSpeed, 0});
 }
 

@@ -123,7 +123,8 @@ void 魔物基类::Fall() {
   Hurt({.value = maxHp * share * KnockUpLayer, .hurtTypes = {HurtType::Fall}});
   KnockUpLayer = 0;
   isFlying = false;
-  SetCurrState(AkumaState::Walk);
+  // One whose armour broke in the air stays down.
+  if (currState != AkumaState::Paralyzed) SetCurrState(AkumaState::Walk);
 }
 
 void 魔物基类::SetBonus(Element element, float elementRES, float ATK, float DEF, float time,
