@@ -133,8 +133,9 @@ TEST_F(ArmouredTest, TheKingThrowsAtEachThresholdEvenIfFrozenOrKnockedUp) {
   EXPECT_TRUE(PassUntil([&] { return !Made("冰弹Tobrunk人的冰史莱姆").empty(); }, 8));
   Pass(2);
   king->Hurt({.value = 0.32f * king->maxHp});
-  king->KnockUp(0);
-  king->SetCurrState(AkumaState::Walk);
+  king->KnockUp(1);
+  Pass(0.1f);
+  king->KnockUpLayer = 0.01f;  // a soft landing
   EXPECT_TRUE(PassUntil([&] { return !Made("Tobrunk冰甲王的大型冰史莱姆").empty(); }, 8));
 }
 
@@ -174,7 +175,7 @@ TEST_F(ArmouredTest, BrokenArmourParalysesASoldierAndComesBackByItsKind) {
     EXPECT_EQ(soldier->ArmorValue() > 0, atOnce);
     Pass(10);
     EXPECT_EQ(soldier->ArmorValue() > 0, later);
-    EXPECT_EQ(soldier->defBonus, 0.5f);
+    EXPECT_EQ(soldier->defBonus, later ? 0.5f : 0);
     soldier->Dead(false);
   }
 }
