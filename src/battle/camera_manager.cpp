@@ -38,6 +38,7 @@ void 镜头管理器::Describe(Type<镜头管理器>& type) {
   type.Field("baseShakeIntensity", &镜头管理器::baseShakeIntensity)
       .Field("baseShakeDuration", &镜头管理器::baseShakeDuration)
       .Field("dampingSpeed", &镜头管理器::dampingSpeed)
+      .Field("shakeGain", &镜头管理器::shakeGain)
       .Field("use3DShake", &镜头管理器::use3DShake)
       .Method("MoveForLVStartBack", &镜头管理器::MoveForLVStartBack);
 }
@@ -117,7 +118,7 @@ void 镜头管理器::TriggerShake(std::optional<float> customDuration,
 void 镜头管理器::Update() {
   if (shakeDurationRemaining_ <= 0) return;
   const float fading = baseShakeIntensity * Clamp01(shakeDurationRemaining_ / baseShakeDuration);
-  const Vec2 offset = Jitter() * std::min(fading, maxShakeIntensity_);
+  const Vec2 offset = Jitter() * (shakeGain * std::min(fading, maxShakeIntensity_));
   shakeDurationRemaining_ -= Time::RealDelta() * dampingSpeed;
   object()->SetLocalPosition(originalLocalPosition_ +
                              (shakeDurationRemaining_ > 0 ? offset : Vec2{}));

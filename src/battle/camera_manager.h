@@ -14,6 +14,7 @@ class 镜头管理器 final : public SceneSingleton<镜头管理器> {
   float baseShakeIntensity = 0.01f;
   float baseShakeDuration = 0.2f;
   float dampingSpeed = 1;
+  float shakeGain = 1;      // widens every shake alike; the bare intensities are under a pixel
   bool use3DShake = false;  // jitter within a ball rather than a square
 
   void StartMove();

@@ -1,6 +1,8 @@
 #include "battle/background.h"
+#include "battle/camera_manager.h"
 #include "battle/mode_manager.h"
-#include "platform/render/visual.h"
+#include "hud/ui_manager.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/game/battle_test.h"
 
 namespace tupsanor {
@@ -54,6 +56,50 @@ TEST_F(LevelTest, TheFightStartsInsidePrepareAndIsLostOnce) {
   Level().SetCurrLVState(Out);
   EXPECT_EQ(events, "start prepare over");
   EXPECT_TRUE(网格管理器::Instance()->GridList.empty());
+}
+
+TEST_F(LevelTest, NothingOfALevelLeftInMidFightReachesTheNext) {
+  const auto liveObjects = [this] {
+    EnterLevel("1-4", {.until = Before});
+    Frames(10);
+    std::map<std::string, int> counts;
+    for (const Ref<Object>& root : Object::Roots()) {
+      for (const Ref<SpriteRenderer>& sprite : root->GetAllInChildren<SpriteRenderer>()) {
+        if (sprite->Live()) ++counts[sprite->ObjectName()];
+      }
+    }
+    return counts;
+  };
+  const auto fresh = liveObjects();
+  for (const char* level : {"1-16", "1-20", "蚀梦", "1-30", "Membrosi-10", "Hamzukel-7"}) {
+    EnterLevel(level, {.waves = true});
+    Pass(25);
+    EXPECT_EQ(liveObjects(), fresh) << level;
+  }
+}
+
+TEST_F(LevelTest, AnIdWithoutALevelShowsTheCredits) {
+  GameManager::Instance()->CurrLVID = 999;
+  Scenes::Load(kLevelScene);
+  Pass(1);
+  EXPECT_TRUE(UIManager::Instance()->ProductionTeamList->Active());
+  EXPECT_EQ(Level().CurrLVState(), Fight);
+  EnterLevel();
+  EXPECT_EQ(Level().Completeness(), 3);
+}
+
+TEST_F(LevelTest, ALightShakeIsWideEnoughToSeeAndEndsAtRest) {
+  EnterLevel();
+  const Ref<镜头管理器> camera = 镜头管理器::Instance();
+  camera->TriggerShake(0.1f, 0.005f);
+  const Vec2 rest = camera->Position();
+  float widest = 0;
+  for (int frame = 0; frame < 8; ++frame) {
+    Frames();
+    widest = std::max(widest, Distance(camera->Position(), rest));
+  }
+  EXPECT_GT(widest, 0.01f) << "a pixel at 1080 lines";
+  EXPECT_EQ(camera->Position(), rest);
 }
 
 TEST_F(LevelTest, PausesAreCounted) {

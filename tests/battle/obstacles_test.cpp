@@ -70,6 +70,16 @@ TEST_F(ObstacleTest, IceHoldsACharacterUntilTheTravellerBreaksIt) {
   EXPECT_TRUE(Registry().barriers.empty());
 }
 
+TEST_F(ObstacleTest, ArchersShootWhatStandsInTheirRow) {
+  EnterLevel();
+  PlaceChar("Quenmar", 0, 0);
+  for (const Template* kind : {Conf().冰块, Conf().冰台, Conf().陨星碎片, Conf().魔化果实}) {
+    const auto obstacle = Put(kind, 0, 4);
+    EXPECT_TRUE(PassUntil([&] { return obstacle->Hp() < obstacle->actMaxHp; }, 5)) << kind->Name();
+    obstacle->GoToPool();
+  }
+}
+
 TEST_F(ObstacleTest, ABoarBreaksOutOnlyOnAFreeCellFarFromTheStone) {
   EnterLevel();
   PlaceChar("Tuvrik", 1, 6);

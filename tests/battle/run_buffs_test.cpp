@@ -2,6 +2,7 @@
 #include "battle/buff_tables.h"
 #include "battle/spawner.h"
 #include "characters/character_fixture.h"
+#include "characters/specialists/aimed.h"
 #include "hud/buff_choice_panel.h"
 #include "hud/card_bar.h"
 #include "hud/character_card.h"
@@ -94,6 +95,12 @@ class RunBuffTest : public CharacterTest {
     dummy->Hurt({.element = 火, .elementAmount = 1});
     return float(Count(dummy->elementsOnBody));
   }
+  float FallDamage() {
+    const float before = DamageTo(dummy);
+    dummy->KnockUpLayer = 1;
+    dummy->Fall();
+    return DamageTo(dummy) - before;
+  }
   static void MajorWave() { 魔物刷新管理器::Instance()->MajorWaveBuff(); }
 
   Ref<角色基类> unit;
@@ -132,6 +139,7 @@ const Effect kEffects[] = {
     {"凝结之冰", [](RunBuffTest& t) { return t.SecondsFrozen(); }, 1, 1},
     {"Tenquaro", [](RunBuffTest& t) { return t.OverloadPush(); }, 1.3f},
     {"断绝深仇", [](RunBuffTest& t) { return t.AuraFromFire(); }, 0},
+    {"以柔克刚", [](RunBuffTest& t) { return t.FallDamage(); }, 2},
     {"聚变之雷", [](RunBuffTest& t) { return t.Damage(雷); }, 1.5f},
     {"熔融之火", [](RunBuffTest& t) { return t.Damage(火); }, 1.5f},
     {"激荡之风", [](RunBuffTest& t) { return t.Damage(风); }, 1.5f},
@@ -283,6 +291,75 @@ TEST_F(RunBuffTest, CursesWoundByPlaceAndByTime) {
   dummy->SetHp(1);
   Pass(261);
   EXPECT_NEAR(DamageTo(dummy) / kDummyHp, 0.1f, 0.015f);
+}
+
+TEST_F(RunBuffTest, AMajorWaveEndsTheCooldownsItIsMeantFor) {
+  EnterLevel("祈愿命运");
+  const auto& cards = UIManager::Instance()->CardBar->ChosenCards;
+  ASSERT_EQ(Count(cards), 2);
+  const auto coolingAfterMajorWave = [&](const std::string& buff) {
+    Buffs().buffList = {buff};
+    for (const Ref<角色卡片>& each : cards) {
+      each->CD = 100;
+      each->SetCDOK(false);
+    }
+    Pass(1);
+    MajorWave();
+    Pass(1);
+    Names cooling;
+    for (const Ref<角色卡片>& each : cards) {
+      if (!each->CDOK()) cooling.push_back(each->charInfoItem->Name);
+    }
+    return cooling;
+  };
+  EXPECT_EQ(coolingAfterMajorWave("诸海奇珍"), Names{"小Tuvrik"});
+  EXPECT_EQ(coolingAfterMajorWave("整装待发"), Names{});
+}
+
+TEST_F(RunBuffTest, TheMerchantOfTheBazaarPaysTheCostOfTheWholeBar) {
+  EnterLevel("百货奇货", {.challenge = true});
+  const Ref<卡片栏> bar = UIManager::Instance()->CardBar;
+  card = 角色卡片::Create(*FindChar("Quenmar"), bar->Slot(1));
+  bar->ChosenCards.push_back(card);
+  const float paid = Earned([&] {
+    PlaceChar("Gurnash", 0, 0);
+    Pass(20);
+  });
+  EXPECT_EQ(paid, float(FindChar("Gurnash")->Tirrak + FindChar("Quenmar")->Tirrak));
+}
+
+TEST_F(RunBuffTest, TheFlameKeepersChallengesFireHimAtOnceOrBurnHim) {
+  EnterLevel("单枪匹马");
+  dummy = SpawnDummy(0, 5);
+  PlaceChar("Sorquen·Balqueth", 0, 0);
+  Pass(3);
+  EXPECT_GE(DamageTo(dummy), 6000);
+
+  EnterLevel("怒而失智");
+  for (int row = 0; row < 网格管理器::kRows; ++row)
+    ASSERT_EQ(Count(Cell(row, 0)->currCharacter), 1);
+  const auto keeper = Cell(0, 0)->currCharacter[0].As<Sorquen_Balqueth1>();
+  keeper->CD = kForever;
+  keeper->critRate = 0;
+  keeper->SetLayer(20);
+  dummy = SpawnDummy(0, 5);
+  SpawnDummy(0, 6)->SetHp(1);
+  ClickAt(Cell(0, 0)->position);
+  Pass(3);
+  EXPECT_NEAR(DamageTo(dummy), 5 * 4500, 2500);
+  EXPECT_NEAR(MissingHp(keeper), 0.2f * keeper->actMaxHp, 1);
+}
+
+TEST_F(RunBuffTest, TheMortarsChallengeReloadsItInTenSeconds) {
+  EnterLevel("炸翻一切！");
+  unit = PlaceChar("Zobrel·Tolvanix", 0, 0);
+  Pass(2.1f);
+  ClickAt(Cell(0, 0)->position);
+  ClickAt(Cell(3, 8)->position);
+  Pass(9);
+  EXPECT_FALSE(unit->ReadyToAim());
+  Pass(3);
+  EXPECT_TRUE(unit->ReadyToAim());
 }
 
 TEST_F(RunBuffTest, TheChoiceOffersOnlyWhatIsLeft) {
