@@ -130,7 +130,8 @@ void LevelManager::GetInfoItem(const LevelInfoItem* levelInfo) {
   } else {
     return ShowEndOfContent();
   }
-  currLevelName = levelInfoItem->Name;
+  // Rules and story go by this name, so a custom level never runs under the one it was given.
+  currLevelName = IsCustomLevel() ? "自定义关卡" : levelInfoItem->Name;
   ApplyOwnedGoods();
 
   const Ref<PlayerManager> player = PlayerManager::Instance();

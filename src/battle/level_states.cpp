@@ -18,6 +18,7 @@
 #include "hud/team_panel.h"
 #include "hud/timer.h"
 #include "hud/ui_manager.h"
+#include "menus/tower_settlement.h"
 #include "monsters/monster_registry.h"
 #include "platform/platform.h"
 #include "platform/ui/canvas.h"

@@ -43,7 +43,6 @@ bool InState(LevelState state) { return LevelManager::Instance()->CurrLVState() 
 
 REGISTER_TYPE(失败面板, Behaviour);
 REGISTER_TYPE(胜利面板, Behaviour);
-REGISTER_TYPE(Quarvenne结算面板, Behaviour);
 
 void 失败面板::Describe(Type<失败面板>& type) {
   type.Field("dark", &失败面板::dark)
@@ -157,7 +156,5 @@ void 胜利面板::AfterDia() {
   const std::string& rewards = LevelManager::Instance()->levelInfoItem->RewardName;
   UIManager::Instance()->RewardPanel->BeforeShow(rewards, isNew);
 }
-
-void Quarvenne结算面板::Victory() { SetActive(true); }
 
 }  // namespace tupsanor

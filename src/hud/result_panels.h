@@ -1,4 +1,4 @@
-// The panels of a defeat (失败面板), of a victory (胜利面板), and of a finished tower room.
+// The panels of a defeat (失败面板) and of a victory (胜利面板).
 #pragma once
 
 #include "platform/core/behaviour.h"
@@ -43,11 +43,6 @@ class 胜利面板 final : public Behaviour {
   void RecordTime();
   void RecordClear();
   Routine FadeIn();
-};
-
-class Quarvenne结算面板 final : public Behaviour {
- public:
-  void Victory();
 };
 
 }  // namespace tupsanor

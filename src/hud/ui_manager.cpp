@@ -18,6 +18,8 @@
 #include "hud/timer.h"
 #include "hud/traveller_panel.h"
 #include "menus/new_game_panel.h"
+#include "menus/tower_lobby.h"
+#include "menus/tower_settlement.h"
 #include "menus/tutorial_entry.h"
 #include "platform/platform.h"
 #include "platform/ui/ui.h"
@@ -140,7 +142,7 @@ void UIManager::ShowLevelInfo() {
   const Ref<LevelManager> level = LevelManager::Instance();
   if (level->IsBossLevel()) return;
   LVInfoPanel->SetActive(true);
-  LVInfoPanel->UpdateLevelNameText(level->currLevelName);
+  LVInfoPanel->UpdateLevelNameText(level->levelInfoItem->Name);
   LVInfoPanel->UpdateWaveNumText(0, level->levelInfoItem->WaveNum);
   LVInfoPanel->UpdateDifficultyText(PlayerManager::Instance()->difficulty);
 }

@@ -24,6 +24,7 @@ class 对话面板;
 class 奖励面板;
 class 教程面板;
 class 旅行者配置面板;
+class 继承存档面板;
 class 胜利面板;
 class 角色卡片;
 class 角色选择面板;
@@ -53,7 +54,7 @@ class UIManager final : public SceneSingleton<UIManager> {
   Ref<胜利面板> VictoryPanel;
   Ref<奖励面板> RewardPanel;
   Ref<Quarvenne结算面板> QuarvenneVictoryPanel;
-  Ref<Object> LoadPanel;
+  Ref<继承存档面板> LoadPanel;
   Ref<选择Buff面板> ChooseBuffPanel;
   Ref<Welkoram面板> LevelBuffPanel;
   Ref<教程面板> TutorialPanel;

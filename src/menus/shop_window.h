@@ -8,6 +8,7 @@ namespace tupsanor {
 class ShopWindow final : public WindowBase {
  public:
   void ShowErvolathShop();
+  void ShowVumbricoShop();
   void ShowObrenikShop();
 };
 

@@ -140,6 +140,7 @@ void BagManager::LoadingData(const SaveData& data) {
   abyssBuffs = data.lastLevel.empty() ? Names() : data.abyssBuffs;
   abyssMajorWaveNum = data.abyssMajorWaveNum;
   player.ForgetAbyssMajorWaveNum();
+  buffList_LastLevel.clear();
   lastVersion = data.lastVersion;
 }
 

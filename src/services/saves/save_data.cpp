@@ -1,11 +1,12 @@
 #include "services/saves/save_data.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
-
-#include "platform/platform.h"
 
 namespace tupsanor {
 namespace {
@@ -91,7 +92,7 @@ void Read(const JsonIn& json, bool& value) { value = json.get<bool>(); }
 void Read(const JsonIn& json, int& value) {
   Expect(json.is_number_integer(), json);
   const double wide = json.get<double>();
-  Expect(wide >= -kIntMax - 1 && wide <= kIntMax, json);
+  Expect(wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max(), json);
   value = json.get<int>();
 }
 
