@@ -2,7 +2,11 @@
 
 #include "battle/grid.h"
 #include "battle/level_manager.h"
+#include "battle/player_manager.h"
+#include "menus/level_entry.h"
 #include "platform/render/camera.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/career.h"
 #include "playtest/hands.h"
 #include "playtest/playthrough.h"
 #include "playtest/sandbox.h"
@@ -12,8 +16,6 @@
 
 namespace tupsanor {
 namespace {
-
-constexpr float kLongestLevelSeconds = 3600;
 
 sandbox::Step FrameOf(Playthrough& play) {
   return [&play] { play.Frames(); };
@@ -65,6 +67,16 @@ void Grant(Playthrough& play, const Names& words) {
   for (const std::string& name : words) sandbox::Grant(name);
 }
 
+void Outfit(Playthrough& play, const Names& words) {
+  AwaitSave(play);
+  bot::Outfit(words[0]);
+}
+
+void Bot(Playthrough& play, const Names& words) {
+  if (!words.empty() && words[0] != "idle") throw Failure("the only option is idle");
+  bot::PlayLevel(play, {.idle = !words.empty()});
+}
+
 const CommandSet kCommands{
     {"level", "NAME [challenge] [story]", 1, 3, Level},
     {"hurry", "[STATE]", 0, 1, Hurry},
@@ -73,21 +85,22 @@ const CommandSet kCommands{
     {"place", "CHARACTER ROW COLUMN", 3, 3, PlaceChar},
     {"cell", "ROW COLUMN", 2, 2, ClickCell},
     {"grant", "NAME…", 1, kIntMax, Grant},
+    {"outfit", "LEVEL", 1, 1, Outfit},
+    {"bot", "[idle]", 0, 1, Bot},
 };
 
 const ValueSet kValues{{"state", [] { return ToString(LevelManager::Instance()->CurrLVState()); }}};
 
 }  // namespace
 
-void PlayLevel(Playthrough& play, const std::string& name) {
+void PlayLevel(Playthrough& play, const LevelRun& run) {
   play.EnsureStarted();
-  Level(play, {name});
-  Hurry(play, {});
-  const auto over = [] {
-    sandbox::AnswerPanels();
-    return !LevelResult().empty();
-  };
-  if (!play.RunUntil(over, kLongestLevelSeconds)) throw Failure("the level does not end");
+  Outfit(play, {run.name});
+  PlayerManager::Instance()->difficulty = run.difficulty;
+  // The screen of the challenges always turns the hard variant on.
+  const bool hard = run.challenge || FindLevel(run.name)->Id > screen_id::kChallenges;
+  Level(play, hard ? Names{run.name, "challenge"} : Names{run.name});
+  bot::PlayLevel(play, {.idle = run.idle});
 }
 
 std::string LevelResult() {

@@ -7,8 +7,15 @@ namespace tupsanor {
 
 class Playthrough;
 
-// Plays the level with its story skipped and its panels confirmed, until it is won or lost.
-void PlayLevel(Playthrough& play, const std::string& name);
+struct LevelRun {
+  std::string name;
+  float difficulty = 2.5f;
+  bool challenge = false;
+  bool idle = false;
+};
+
+// Has the bot play the level to its end, with the story skipped and owning what a player would.
+void PlayLevel(Playthrough& play, const LevelRun& run);
 // "Victory" or "Defeat", and empty while no level has ended.
 std::string LevelResult();
 

@@ -66,7 +66,7 @@ int main(int argc, char** argv) try {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   PlayOptions options;
   std::filesystem::path script;
-  std::string level;
+  LevelRun level;
   std::string size = "1280x720";
   bool verbose = false;
 
@@ -74,7 +74,12 @@ int main(int argc, char** argv) try {
   app.footer("Commands:\n" + DescribeCommands());
   CLI::App* what = app.add_option_group("What to play")->require_option(1);
   what->add_option("script", script, "The script, or - for the standard input");
-  what->add_option("--level", level, "A level to play to its end, by name");
+  what->add_option("--level", level.name, "A level for the bot to play to its end, by name");
+  const std::map<std::string, float> difficulties{{"easy", 1}, {"normal", 2.5f}, {"hard", 4}};
+  app.add_option("--difficulty", level.difficulty, "For --level; normal by default")
+      ->transform(CLI::CheckedTransformer(difficulties));
+  app.add_flag("--challenge", level.challenge, "For --level: the hard variant");
+  app.add_flag("--idle", level.idle, "For --level: confirm the panels, but make no move");
   app.add_option("--content", options.engine.contentDir, "The folder of baked content");
   app.add_option("--data-dir", options.engine.dataDir, "Saves; by default a throw-away folder");
   app.add_option("--seed", options.engine.seed, "The random seed")->capture_default_str();
@@ -91,7 +96,7 @@ int main(int argc, char** argv) try {
   options.screenSize = SizeWord(size);
   SetLogEcho(verbose ? LogLevel::Info : LogLevel::Warning);
   const auto run = [&](Playthrough& play) {
-    level.empty() ? RunScript(play, script) : PlayLevel(play, level);
+    level.name.empty() ? RunScript(play, script) : PlayLevel(play, level);
   };
   return Play(options, run) ? 0 : 1;
 } catch (const std::exception& error) {

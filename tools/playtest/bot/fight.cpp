@@ -1,0 +1,149 @@
+// The bot's loop through a level: a glance, at most one move, and a pause as long as a hand needs.
+#include "battle/level_manager.h"
+#include "battle/player_manager.h"
+#include "characters/traveller/traveller.h"
+#include "hud/burst_icon.h"
+#include "hud/character_card.h"
+#include "hud/retreat_button.h"
+#include "hud/selection.h"
+#include "hud/team_panel.h"
+#include "hud/ui_manager.h"
+#include "menus/level_entry.h"
+#include "monsters/monster.h"
+#include "monsters/monster_registry.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/gestures.h"
+#include "playtest/bot/tactics.h"
+#include "playtest/bot/team.h"
+#include "playtest/playthrough.h"
+#include "playtest/script.h"
+
+namespace tupsanor::bot {
+namespace {
+
+constexpr int kGlanceFrames = 24;
+constexpr int kLongestLevelFrames = 30 * 60 * 60;
+
+LevelState State() { return LevelManager::Instance()->CurrLVState(); }
+
+bool HandIsBusy() {
+  const UIManager& ui = *UIManager::Instance();
+  return ui.currCard || ui.ElementalBurstIcon->IsUsing() || ui.TuvrikRetreat->IsUsing() ||
+         CharaSelectionManager::CurrentSelected();
+}
+
+bool PlayCard(Playthrough& play, const Field& field) {
+  const std::optional<Placing> placing = ChooseCard(field);
+  if (!placing) return false;
+  const Ref<角色卡片> card = placing->card;
+  if (!card) {
+    Tap(play, Key::Tab);
+  } else if (card->orderNum > 0) {
+    Tap(play, DigitKey(card->orderNum % 10));
+  } else if (!TryClick(play, card->object())) {
+    return false;
+  }
+  ClickWorld(play, placing->cell->position);
+  return true;
+}
+
+bool Burst(Playthrough& play, const Field& field) {
+  if (!UIManager::Instance()->ElementalBurstIcon->object()->Active()) return false;
+  const Ref<网格> cell = ChooseBurst(field);
+  if (!cell) return false;
+  Tap(play, Key::Q);
+  ClickWorld(play, cell->position);
+  return true;
+}
+
+bool Shoot(Playthrough& play, const Field& field) {
+  const std::optional<Shot> shot = ChooseShot(field);
+  if (!shot) return false;
+  ClickWorld(play, shot->from->position);
+  if (shot->at) ClickWorld(play, shot->at->position);
+  return true;
+}
+
+bool CallGod(Playthrough& play, const Field& field) {
+  constexpr Lore kGale{Role::Blast, 1200, Element::风, true, 10, 4};
+  if (field.Harm(kGale, 2, 5) < 6 * kGale.power) return false;
+  const Ref<Object> god = Object::Find("Ylmergo");
+  const Ref<Object> icon = god ? god->Descendant("icon") : nullptr;
+  if (!icon || !icon->Active()) return false;
+  ClickWorld(play, icon->Position());
+  return true;
+}
+
+bool Walk(Playthrough& play, const Field& field) {
+  if (field.traveller->isMoving || field.traveller->IsHeld()) return false;
+  const Ref<网格> cell = ChooseTravellerCell(field);
+  if (!cell || cell == field.traveller->currGrid) return false;
+  Tap(play, Key::LeftAlt);
+  ClickWorld(play, cell->position);
+  return true;
+}
+
+void Fight(Playthrough& play) {
+  if (HandIsBusy()) RightClick(play);
+  if (State() != LevelState::Fight) return;
+  const Field field;
+  for (const auto move : {Walk, Shoot, CallGod, Burst, PlayCard}) {
+    if (move(play, field)) return;
+  }
+}
+
+// Some levels wait for the player to build first.
+void Prepare(Playthrough& play, Manner manner) {
+  const Ref<Object> start = UIManager::Instance()->StartButton;
+  if (!start->Active()) return;
+  if (HandIsBusy()) RightClick(play);
+  if (manner.idle || !PlayCard(play, Field())) TryClick(play, start);
+}
+
+void ConfirmTeam(Playthrough& play, Manner manner) {
+  const Ref<队伍配置面板> panel = UIManager::Instance()->TeamConfPanel;
+  if (panel->isMoving) return;
+  if (!manner.idle) ChooseTeam(play, manner.attempt);
+  Click(play, panel->object()->Descendant("Start"));
+}
+
+std::string Survivors() {
+  Names survivors;
+  for (const Ref<魔物基类>& akuma : 魔物管理器::Instance()->akumas) {
+    survivors.push_back(fmt::format("{} ({}, x {:.1f})", akuma->ObjectName(),
+                                    ToString(akuma->CurrState()), akuma->Position().x));
+  }
+  return Join(survivors, ", ");
+}
+
+void Report(float seconds) {
+  const LevelManager& level = *LevelManager::Instance();
+  fmt::print("{}: {} after {:.0f} s, wave {}/{}, stone {}/{}{}\n", level.currLevelName,
+             ToString(State()), seconds, level.currWave, level.levelInfoItem->WaveNum,
+             level.Completeness(), level.maxCompleteness,
+             level.InTower() ? fmt::format(", score {}", level.Score()) : "");
+}
+
+}  // namespace
+
+bool PlayLevel(Playthrough& play, Manner manner) {
+  const std::int64_t deadline = play.FrameCount() + kLongestLevelFrames;
+  float fightBegan = Time::Now();
+  while (State() != LevelState::Victory && State() != LevelState::Defeat) {
+    if (play.FrameCount() > deadline) {
+      Report(Time::Now() - fightBegan);
+      throw Failure("the level does not end; on the field are " + Survivors());
+    }
+    if (State() != LevelState::Fight) fightBegan = Time::Now();
+    if (!SceneIsChanging() && !AnswerPrompt(play)) {
+      if (State() == LevelState::TeamConf) ConfirmTeam(play, manner);
+      if (State() == LevelState::Prepare) Prepare(play, manner);
+      if (State() == LevelState::Fight && !manner.idle) Fight(play);
+    }
+    play.Frames(kGlanceFrames);
+  }
+  Report(Time::Now() - fightBegan);
+  return State() == LevelState::Victory;
+}
+
+}  // namespace tupsanor::bot
