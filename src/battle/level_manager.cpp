@@ -7,6 +7,7 @@
 #include "battle/player_manager.h"
 #include "hud/score_counter.h"
 #include "hud/ui_manager.h"
+#include "menus/level_entry.h"
 #include "platform/platform.h"
 #include "services/audio/audio_manager.h"
 #include "services/bag_manager.h"
@@ -18,17 +19,15 @@
 namespace tupsanor {
 namespace {
 
-constexpr int kTowerLobbyId = 1000;
-
 // The ids that open a screen instead of a level.
 constexpr std::pair<int, Ref<Object> UIManager::*> kScreens[] = {
-    {kTowerLobbyId, &UIManager::QuarvennePanel},
-    {2000, &UIManager::TheOuterStarPanel},
-    {2013, &UIManager::MembrosiPanel},
-    {2024, &UIManager::HamzukelPanel},
-    {3000, &UIManager::CharaChallengePanel},
-    {LevelManager::kCustomLevelId, &UIManager::DIYPanel},
-    {-2, &UIManager::CheatPanel},
+    {screen_id::kTower, &UIManager::QuarvennePanel},
+    {screen_id::kOuterStar, &UIManager::TheOuterStarPanel},
+    {screen_id::kMembrosi, &UIManager::MembrosiPanel},
+    {screen_id::kHamzukel, &UIManager::HamzukelPanel},
+    {screen_id::kChallenges, &UIManager::CharaChallengePanel},
+    {screen_id::kEditor, &UIManager::DIYPanel},
+    {screen_id::kDeveloper, &UIManager::CheatPanel},
 };
 
 // A level's name, and the tutorial page that opens on the first visit.
@@ -109,7 +108,7 @@ void LevelManager::LevelInit() {
   for (const auto& [screenId, screen] : kScreens) {
     if (screenId != id) continue;
     (ui.*screen)->SetActive(true);
-    if (id == kTowerLobbyId) ui.TutorialPanel->Show("Quarvenne", false);
+    if (id == screen_id::kTower) ui.TutorialPanel->Show("Quarvenne", false);
     return;
   }
   if (id == 0 && PlayerManager::Instance()->playerName == kUnnamed) {

@@ -53,10 +53,6 @@ float SumOver(const std::vector<Ref<魔物基类>>& akumas, float 魔物基类::
   return sum;
 }
 
-const Template* TemplateOf(const AkumaInfoItem* row) {
-  return row ? Conf().Akuma.at(row->Id) : nullptr;
-}
-
 bool OnPortalLevel() { return 网格管理器::Instance()->GridLevelName == kPortalLevel; }
 
 }  // namespace
@@ -78,7 +74,7 @@ void 魔物刷新管理器::Set() {
   // A kind that is unknown or costs nothing could never use up a wave's budget.
   AkumaTypes.clear();
   for (const std::string& kind : ReadList(levelInfoItem->AkumaTypesStr)) {
-    if (!TemplateOf(FindAkuma(kind)) || akumaWeights.at(kind) <= 0) continue;
+    if (!akumaWeights.contains(kind) || akumaWeights.at(kind) <= 0) continue;
     if (!Contains(AkumaTypes, kind)) AkumaTypes.push_back(kind);
   }
   MajorWaves.clear();
@@ -304,12 +300,11 @@ void 魔物刷新管理器::CreateAkumas(const std::string& akumaType, int num, 
 Ref<魔物基类> 魔物刷新管理器::CreateAkuma(const std::string& akumaType, bool isAkumaShow,
                                           int lineNum, Vec2 pos) {
   const AkumaInfoItem* row = FindAkuma(akumaType);
-  const Template* body = TemplateOf(row);
-  if (!body) {
+  if (!row) {
     LogError("There is no monster named {}", akumaType);
     return nullptr;
   }
-  const Ref<魔物基类> akuma = Instantiate<魔物基类>(body);
+  const Ref<魔物基类> akuma = Instantiate<魔物基类>(Conf().Akuma.at(row->Id));
   akuma->akumaInfo = row;
   akuma->object()->name = akumaType;
 
