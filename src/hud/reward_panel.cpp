@@ -30,13 +30,6 @@ constexpr char kDubbikIntro[] = "山谷里通用的钱币，可在Ervolath商店
 constexpr char kCoinIntro[] = "异界陨落而来的奇妙货币，可在Vumbrico商店购买商品。";
 constexpr char kStarIntro[] = "风旅行者的星图上缺失的一颗星，能将星图点亮一层。";
 
-// The first run of digits.
-std::optional<int> AmountIn(std::string_view entry) {
-  constexpr char kDigits[] = "0123456789";
-  entry.remove_prefix(std::min(entry.find_first_of(kDigits), entry.size()));
-  return ParseInt(entry.substr(0, entry.find_first_not_of(kDigits)));
-}
-
 bool InTowerLobby() { return LevelManager::Instance()->currLevelId == screen_id::kTower; }
 
 void Greet(const std::string& speaker) {
@@ -54,6 +47,12 @@ void OpenDeveloperPanel() {
 }
 
 }  // namespace
+
+std::optional<int> AmountIn(std::string_view entry) {
+  constexpr char kDigits[] = "0123456789";
+  entry.remove_prefix(std::min(entry.find_first_of(kDigits), entry.size()));
+  return ParseInt(entry.substr(0, entry.find_first_not_of(kDigits)));
+}
 
 Names RewardEntries(std::string_view rewardName) {
   if (rewardName == "0") return {};

@@ -1,6 +1,7 @@
 // 奖励面板: grants the rewards of a level or of the tower's stars, and shows them one by one.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/behaviour.h"
@@ -38,5 +39,8 @@ class 奖励面板 final : public Behaviour {
   bool GrantCard(const std::string& entry);
   void Present(const std::string& name, const std::string& picture, const std::string& intro);
 };
+
+// The first run of digits in the name of a reward or good.
+std::optional<int> AmountIn(std::string_view entry);
 
 }  // namespace tupsanor

@@ -12,9 +12,7 @@
 #include "services/windows/ui_module.h"
 
 namespace tupsanor {
-namespace {
 
-// False when a change of scene is already under way.
 bool LeaveFor(Behaviour& runner, const std::string& scene) {
   if (SceneIsChanging()) return false;
   AudioManager::Instance()->StopBGM();
@@ -22,8 +20,6 @@ bool LeaveFor(Behaviour& runner, const std::string& scene) {
   runner.Run(PlayerManager::Instance()->ShowLoading(scene));
   return true;
 }
-
-}  // namespace
 
 bool SceneIsChanging() { return PlayerManager::Instance()->Loading || Scenes::Loading(); }
 

@@ -1,6 +1,7 @@
 #include "menus/tutorial_entry.h"
 
 #include "hud/ui_manager.h"
+#include "menus/side_scenes.h"
 #include "platform/platform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -22,11 +23,23 @@ bool InLevel() { return Scenes::ActiveName() == kLevelScene; }
 
 }  // namespace
 
-REGISTER_TYPE(教程条目, Behaviour);
+REGISTER_TYPE(NameEntry, Behaviour);
 
-void 教程条目::Describe(Type<教程条目>& type) {
-  type.Field("Image", &教程条目::Image).Field("Text", &教程条目::Text);
+void NameEntry::Describe(Type<NameEntry>& type) {
+  type.Field("Image", &NameEntry::Image).Field("Text", &NameEntry::Text);
 }
+
+void NameEntry::OnPointerEnter(const PointerEvent&) {
+  Image->color = kCream;
+  Text->color = kSlate;
+}
+
+void NameEntry::OnPointerExit(const PointerEvent&) {
+  Image->color = kSlate;
+  Text->color = kCream;
+}
+
+REGISTER_TYPE(教程条目, NameEntry);
 
 void 教程条目::Init(const std::string& name) {
   tutorialInfoItemStr = name;
@@ -38,22 +51,13 @@ void 教程条目::Init(const std::string& name) {
 
 void 教程条目::OnClick(const PointerEvent&) {
   PlayEFAudio(Conf().点击按钮);
+  if (const auto list = 教程管理器::Instance()) list->UpdateAkumaShowPanel(tutorialInfoItemStr);
   if (!InLevel()) return;
   const Ref<教程面板> popup = UIManager::Instance()->TutorialPanel;
   if (popup->object()->ActiveSelf()) return;
   popup->Show(tutorialInfoItemStr, true);
   StopRoutines();
   Run(DoShow(false));
-}
-
-void 教程条目::OnPointerEnter(const PointerEvent&) {
-  Image->color = kCream;
-  Text->color = kSlate;
-}
-
-void 教程条目::OnPointerExit(const PointerEvent&) {
-  Image->color = kSlate;
-  Text->color = kCream;
 }
 
 Routine 教程条目::DoShow(bool isShow) {
