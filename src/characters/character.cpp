@@ -97,6 +97,7 @@ void 角色基类::InitForPlace(Ref<网格> grid, const CharInfoItem* charInfo) 
   JoinCell(grid);
 
   if (!Contains(AudioManager::Instance()->LvVoices, ObjectName() + "放置")) PlayVoice("放置");
+  atkSpeedBonus_Water = 1;  // wading slows it only from its second attack on
   SetBuff();
   OnInitForPlace();
   if (isDead_) return;
@@ -124,7 +125,7 @@ void 角色基类::ResetState() {
   isFlying = isFrozingByIce = isQing = false;
   timer_E = coldValue_ = 0;
   attackNum = elementTimer = 0;
-  atkSpeed = atkSpeedBonus_Water = 1;
+  atkSpeed = 1;
   ElementDamageBonus = NeutralElementBonus();
   gear_ = {};
   buffs.clear();

@@ -23,7 +23,7 @@ bool IsTarget(const Collider& other, int row, bool fly, bool isSameLine) {
   const std::string& tag = other.Tag();
   if (tag != "Akuma" && tag != "AkumaShield" && tag != "Barrier") return false;
   if (const Ref<魔物基类> akuma = other.Get<魔物基类>()) {
-    return (!isSameLine || !akuma->currGrid || akuma->OnRow(row)) && !akuma->IsSubmerged() &&
+    return (!isSameLine || InRow(*akuma, row) || akuma->OnRow(row)) && !akuma->IsSubmerged() &&
            (fly || !akuma->isFlying);
   }
   if (const Ref<盾牌基类> shield = other.Get<盾牌基类>()) {

@@ -35,6 +35,19 @@ Ref<子弹基类> Launch(const Template* projectile, const Flight& flight) {
   return shot;
 }
 
+void 子弹基类::Wake() {
+  HitBox::Wake();
+  templateThroughNum_ = throughNum;
+}
+
+// The pool outlives the level, and several launchers share a template.
+void 子弹基类::OnEnable() {
+  throughNum = templateThroughNum_;
+  justAir = false;
+  onlychar = nullptr;
+  HitBox::OnEnable();
+}
+
 void 子弹基类::Init(const Flight& flight) {
   currThroughNum = 0;
   atk = flight.atk;

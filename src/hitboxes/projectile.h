@@ -52,6 +52,8 @@ class 子弹基类 : public HitBox {
   virtual void GoToPool(bool isUsual);
   virtual bool IsRevivalDew() const { return false; }
 
+  void Wake() final;
+  void OnEnable() final;
   // A subclass with an Update of its own calls this one first, and then tests isShoot.
   void Update() override;
   void OnTriggerEnter(Collider& other) override;
@@ -88,6 +90,7 @@ class 子弹基类 : public HitBox {
   void RunHook(AuraBearer& target);
   void HandOver(AuraBearer& target);
 
+  int templateThroughNum_ = 0;
   bool inHit_ = false;
   bool cancelled_ = false;
 };

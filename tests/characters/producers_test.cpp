@@ -1,4 +1,6 @@
 #include "characters/character_fixture.h"
+#include "hud/card_bar.h"
+#include "hud/ui_manager.h"
 
 namespace tupsanor {
 namespace {
@@ -69,6 +71,17 @@ TEST_F(ProducerTest, UbvennaStopsAtTheLastWaveAndGurnashPaysOnce) {
   PlaceChar("Ubvenna", 0, 0);
   const auto merchant = PlaceChar("Gurnash", 1, 0);
   EXPECT_EQ(EarnedIn(40), 500);
+  EXPECT_FALSE(merchant);
+}
+
+TEST_F(ProducerTest, WithRareGoodsGurnashPaysWhatTheCardsInTheBarCost) {
+  EnterLevel();
+  AddRunBuff("诸海奇珍");
+  const Ref<卡片栏> bar = UIManager::Instance()->CardBar;
+  const int before = Player().TirrakNum();
+  const auto merchant = PlaceChar("Gurnash", 0, 0);
+  Pass(3);
+  EXPECT_EQ(Player().TirrakNum() - before, bar->CalculateTotalTirrakNum());
   EXPECT_FALSE(merchant);
 }
 

@@ -92,6 +92,16 @@ TEST_F(MortarTest, AFarClickOrAStunLeavesItLoaded) {
   EXPECT_TRUE(mortar->animator->IsPlaying("ZobrelTolvanix准备"));
 }
 
+TEST_F(SpecialistTest, TheKeyKTakesTheFirstLoadedMortarOnly) {
+  EnterLevel();
+  const auto first = PlaceChar<Zobrel_Tolvanix>("Zobrel·Tolvanix", 0, 0);
+  const auto second = PlaceChar<Zobrel_Tolvanix>("Zobrel·Tolvanix", 1, 0);
+  Input::Post(KeyEvent{Key::K, true});
+  Pass(3);
+  EXPECT_EQ(first->currstate, State::Selected);
+  EXPECT_EQ(second->currstate, State::Ready);
+}
+
 TEST_F(SpecialistTest, TheFlameGrowsWithItsStacks) {
   const std::pair<int, float> kDamage[] = {{4, 874.5f}, {14, 3537.9f}, {15, 3750}, {30, 6000}};
   for (const auto& [stacks, damage] : kDamage) {

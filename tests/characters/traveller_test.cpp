@@ -65,6 +65,49 @@ TEST_F(TravellerTest, WeaponPassivesShapeTheBlows) {
   }
 }
 
+TEST_F(TravellerTest, TheBatSometimesSwingsAtTheNextRowsToo) {
+  Begin("Tremvock的球棒");
+  Traveller()->critRate = 0;
+  SpawnDummy(2, 4);
+  const auto above = SpawnDummy(3, 3.5f);
+  const auto below = SpawnDummy(1, 3.5f);
+  ASSERT_TRUE(PassUntil([&] { return DamageTo(above) > 0; }, 60));
+  Frames(3);
+  EXPECT_EQ(DamageTo(above), 250);
+  EXPECT_EQ(DamageTo(below), 250);
+}
+
+TEST_F(TravellerTest, OrbundelReadiesTheSkillAtMostOnceBetweenNormalAttacks) {
+  Begin("Orbundel");
+  const auto traveller = Traveller();
+  const auto readies = [&] {
+    traveller->timer_E = 0;
+    traveller->Weapon->OnSKL_E();
+    return traveller->timer_E > traveller->actECD;
+  };
+  int resets = 0;
+  for (int round = 0; round < 100; ++round) {
+    traveller->Weapon->OnNormalAttack();
+    resets += readies();
+    ASSERT_FALSE(readies());
+  }
+  EXPECT_NEAR(resets, 50, 20);
+}
+
+TEST_F(TravellerTest, TheFullConstellationSometimesSendsBladesDownTheNextRows) {
+  Bag().currConstellation["Ketrobul"] = 6;
+  Player().TravllerElement = "风";
+  Begin("练习剑");
+  EXPECT_FLOAT_EQ(Traveller()->actECD, 6.5f);
+  SpawnDummy(2, 4);
+  const auto above = SpawnDummy(3, 7);
+  const auto below = SpawnDummy(1, 7);
+  ASSERT_TRUE(PassUntil([&] { return DamageTo(above) > 0; }, 300));
+  Frames(10);
+  EXPECT_GE(DamageTo(above), 600);
+  EXPECT_EQ(DamageTo(below), DamageTo(above));
+}
+
 TEST_F(TravellerTest, NelvorthStrikesBackEveryTwentySeconds) {
   Begin("Nelvorth");
   const auto beside = SpawnDummy(1, 3);

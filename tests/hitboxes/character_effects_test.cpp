@@ -70,6 +70,20 @@ TEST_F(CharacterEffectTest, AVortexBorrowsMonstersFromOtherRowsAndGivesThemBack)
   EXPECT_EQ(post->Row(), 0);
 }
 
+TEST_F(CharacterEffectTest, AMonsterGetsOneBubbleWhichSpraysTheNextRows) {
+  const Ref<魔物基类> caught = Post(0, 6);
+  const Ref<魔物基类> beside = Post(1, 6);
+  for (int cast = 0; cast < 2; ++cast) {
+    Cast(Named("CledrixQ特效"), {.pos = caught->Position(), .atk = 100});
+  }
+  Pass(0.5f);
+  EXPECT_EQ(Made("Cledrix泡影特效").size(), 1);
+  EXPECT_GT(Lost(beside), 0);
+  caught->Dead(true);
+  Pass(2);
+  EXPECT_TRUE(Made("Cledrix泡影特效").empty());
+}
+
 TEST_F(CharacterEffectTest, AFieldOfCourageHealsAndStrengthensUntilItEnds) {
   const Ref<角色基类> ally = PlaceDummy(0, 0);
   const float bonus = ally->atkBonus;

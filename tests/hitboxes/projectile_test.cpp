@@ -44,6 +44,22 @@ TEST_F(ProjectileTest, FiltersByRowAndHeight) {
   }
 }
 
+TEST_F(ProjectileTest, AReusedShotKeepsNothingOfItsLastLauncher) {
+  const Ref<角色基类> front = PlaceDummy(0, 4);
+  const Ref<角色基类> back = PlaceDummy(0, 2);
+  const Ref<子弹基类> first = ShootLeft(Conf().风Tobrunk萨满的龙卷风, 0);
+  first->throughNum = 4;
+  first->onlychar = back;
+  first->justAir = true;
+  first->GoToPool(false);
+
+  ASSERT_EQ(ShootLeft(Conf().风Tobrunk萨满的龙卷风, 0), first);
+  EXPECT_FALSE(first->justAir);
+  Pass(1.5f);
+  EXPECT_GT(Lost(front), 0);
+  EXPECT_EQ(Lost(back), 0);
+}
+
 TEST_F(ProjectileTest, AnArcExplodesWhereItLandsAndOnlyOnce) {
   const Ref<角色基类> victim = PlaceDummy(0, 1);
   const Ref<角色基类> neighbour = PlaceDummy(1, 1);

@@ -51,8 +51,8 @@ void 旅行者::UseOwnedGoods() {
     if (Owns("中级便携营养袋")) selfTreatAmount = Owns("高级便携营养袋") ? 40 : 20;
     Every(1, 1, &旅行者::SelfTreat);
   }
-  const LevelInfoItem* level = LevelManager::Instance()->levelInfoItem;
-  const bool warming = Owns("放热瓶") && level && Contains(level->Scene, "Vortask");
+  const std::string& scene = LevelManager::Instance()->levelInfoItem->Scene;
+  const bool warming = Owns("放热瓶") && Contains(scene, "Vortask");
   放热瓶EF->SetActive(warming);
   if (warming) Every(1, 1, &旅行者::Warm);
 }
