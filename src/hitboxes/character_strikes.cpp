@@ -7,6 +7,7 @@
 #include "characters/character.h"
 #include "hitboxes/monster_marks.h"
 #include "monsters/monster.h"
+#include "monsters/shield.h"
 #include "platform/platform.h"
 #include "services/audio/audio_manager.h"
 #include "services/game_conf.h"
@@ -27,7 +28,29 @@ float AgainstTheHale(float hurtValue, const 魔物基类& target) {
 
 // A shield takes three hits of a slash's budget.
 class Slash : public 效果物体基类 {
+ public:
+  // A slash appears over a shield and its bearer at once, and the shield must be met first.
+  void OnTriggerEnter(Collider& other) override {
+    const Ref<魔物基类> bearer = other.Get<魔物基类>();
+    if (bearer && bearer->ShieldHolds()) {
+      const Ref<Collider> shield = bearer->Shield->Get<Collider>();
+      const Bounds reach = coll->WorldBounds();
+      if (Contains(OverlapBox(reach.Centre(), reach.Size()), shield)) MeetOnce(*shield);
+    }
+    MeetOnce(other);
+  }
+
+ private:
+  void OnHandOut() override { met_.clear(); }
   void OnHurtShield() override { attackNum += 2; }
+
+  void MeetOnce(Collider& other) {
+    if (Contains(met_, Ref<Collider>(&other))) return;
+    met_.emplace_back(&other);
+    效果物体基类::OnTriggerEnter(other);
+  }
+
+  std::vector<Ref<Collider>> met_;
 };
 
 // It ends at its first hit when its owner has gone.

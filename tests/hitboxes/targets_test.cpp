@@ -21,7 +21,7 @@ TEST_F(TargetTest, AShieldStopsAnArrowAndUsesUpASlash) {
   Cast(Conf().单手剑挥砍特效,
        {.pos = Cell(0, 3)->position, .character = PlaceDummy(0, 0), .atk = 100, .maxHits = 3});
   Pass(1);
-  EXPECT_LT(shield->Hp(), dented);
+  EXPECT_EQ(dented - shield->Hp(), full - dented);
   EXPECT_EQ(Lost(bearer), 0);
 }
 
