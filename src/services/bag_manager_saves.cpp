@@ -10,6 +10,9 @@
 namespace tupsanor {
 namespace {
 
+constexpr float kEasiest = 1;
+constexpr float kHardest = 4;
+
 // The first slot that is marked as the last used, or else slot 0.
 std::pair<int, SaveData> SlotToResume() {
   for (int slot = 0; slot < SaveSystem::kSlots; ++slot) {
@@ -125,7 +128,8 @@ void BagManager::LoadingData(const SaveData& data) {
   audio.SetEFAudioVolume(data.EFAudioVolume);
   audio.SetBGMAudioVolume(data.BGMAudioVolume);
   audio.SetVoiceAudioVolume(data.VoiceAudioVolume);
-  player.difficulty = data.Difficulty;
+  // The waves grow with it, and those of an absurd one would never finish being drawn up.
+  player.difficulty = std::clamp(data.Difficulty, kEasiest, kHardest);
 
   DubbikNum.Set(data.DubbikNum);
   VumbricoCoinNum.Set(data.VumbricoCoinNum);

@@ -61,6 +61,34 @@ TEST_F(Animators, AClipThatWasLeftFiresNoMoreAndALateStartNothingEarlier) {
   EXPECT_EQ(Probe::Story(), "u:late");
 }
 
+TEST_F(Animators, AnEventThatHaltsTheClipHoldsBackTheRestOfTheStep) {
+  unit->Get<Probe>()->then = [&](const std::string&) { animator->speed = 0; };
+  animator->speed = 120;
+  animator->Play("swing");
+  Frames(2);
+  EXPECT_EQ(Probe::Story(), "u:blow");
+  EXPECT_EQ(animator->CurrentState(), "swing");
+  animator->speed = 1;
+  Pass(1);
+  EXPECT_EQ(Probe::Story(), "u:late");
+}
+
+TEST_F(Animators, AStateLeftWhileItIsEnteredSwitchesNothingMore) {
+  const auto lamp = Make(R"(
+    lamp:
+      Animator:
+        states:
+          dark: {}
+          lit: {clip: {tracks: {fuse.active: [[0, true]], flame.active: [[0, true]]}}}
+      children: {fuse: {active: false, LifeProbe: {}}, flame: {active: false}})");
+  lamp->Child("fuse")->Get<Probe>()->then = [lamp](const std::string& what) {
+    if (what == "enable") lamp->Get<Animator>()->Play("dark");
+  };
+  lamp->Get<Animator>()->Play("lit");
+  EXPECT_EQ(lamp->Get<Animator>()->CurrentState(), "dark");
+  EXPECT_FALSE(lamp->Child("flame")->ActiveSelf());
+}
+
 TEST_F(Animators, OnlyAStateMarkedSoRestarts) {
   for (const auto& [state, time] : {std::pair{"swing", 0.f}, {"hold", 0.5f}}) {
     animator->Play(state);

@@ -64,7 +64,6 @@ struct Prices : Resource {
 TEST_F(Templates, ResourcesComeByPathAndOnlyFromTheContentFolder) {
   WriteContent("prices.yaml", "list: [1, 2]");
   WriteContent("../secret.yaml", "list: [3]");
-  WriteContent("broken.png", "not a picture at all");
   const ResourceRequest<Prices> request("prices");
   EXPECT_FALSE(request.Done());
   Frames();
@@ -73,8 +72,15 @@ TEST_F(Templates, ResourcesComeByPathAndOnlyFromTheContentFolder) {
   EXPECT_FALSE(LoadResource<Prices>("absent"));
   EXPECT_FALSE(LoadResource<Prices>("../secret"));
   EXPECT_EQ(TakeErrors(), "");
-  EXPECT_FALSE(LoadResource<Sprite>("broken"));
-  EXPECT_EQ(TakeErrors(), "broken: not a PNG picture");
+}
+
+TEST_F(Templates, AFileThatCannotBeReadCostsOnlyItsOwnDefinitions) {
+  WriteContent("templates/huge.yaml", "lost: {}");
+  std::filesystem::resize_file(scratch / "content/templates/huge.yaml", 65 << 20);
+  WriteContent("templates/marked.yaml", "\uFEFFkept: {}");
+  EXPECT_FALSE(LoadResource<Template>("lost"));
+  EXPECT_TRUE(Contains(TakeErrors(), "templates/huge.yaml"));
+  EXPECT_EQ(Instantiate(LoadResource<Template>("kept"))->name, "kept(Clone)");
 }
 
 }  // namespace

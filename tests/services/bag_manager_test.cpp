@@ -77,6 +77,11 @@ TEST_F(BagTest, EveryAppliedValueSurvivesARestart) {
   EXPECT_EQ(Saved(), save);
 }
 
+TEST_F(BagTest, ADifficultyBeyondTheSliderIsBroughtWithinIt) {
+  BootOn({.Difficulty = 1e30f, .playerName = "小石"});
+  EXPECT_EQ(PlayerManager::Instance()->difficulty, 4);
+}
+
 TEST_F(BagTest, ResumesTheFirstMarkedSlotEvenPastADamagedOne) {
   WriteTextFile(SaveSystem::GetSaveFilePath(0), "null");
   SaveSystem::SaveByJson(2,

@@ -45,6 +45,17 @@ TEST_F(EntityTest, ADisposedEntityEndsOnceWithItsComponentsAndItsView) {
   EXPECT_EQ(TakeErrors(), "不存在ID为1的对象");
 }
 
+TEST_F(EntityTest, AComponentMayEndItsEntityWhenItIsRemoved) {
+  struct Heart : Component {
+    void OnDestroy() override { body->Dispose(); }
+    Entity* body = nullptr;
+  };
+  Counter entity;
+  entity.components.Add<Heart>()->body = &entity;
+  entity.Dispose();
+  EXPECT_EQ(entity.disposals, 1);
+}
+
 TEST_F(EntityTest, ResettingOrDisposingTheDriverDropsEveryEntity) {
   const auto first = std::make_shared<Counter>(), second = std::make_shared<Counter>();
   EntityManager::Instance().AddEntity(first);

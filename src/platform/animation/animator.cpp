@@ -119,19 +119,20 @@ void Animator::Bind() {
 void Animator::Enter(const AnimatorState& state, float time, float fadeSeconds) {
   if (nodes_.empty()) Bind();
   const AnimatorState* left = std::exchange(state_, &state);
-  ++entries_;
+  const unsigned entry = ++entries_;
   time_ = time;
   passes_ = 0;
   fade_ = 0;
   fadeLength_ = left ? fadeSeconds : 0;
   for (Node& node : nodes_) node.fadeFrom = node.values;
-
-  if (left) RestoreSwitches(*left, &state);
   nextCue_ = 0;
+
+  // What a switch enables or disables may answer by choosing yet another state.
+  if (left) RestoreSwitches(*left, &state);
   for (const Cue& cue : state.cues) {
-    if (cue.time > time) break;
-    if (cue.kind != Cue::Kind::Call) Switch(cue);
+    if (cue.time > time || entries_ != entry) break;
     if (cue.time < time) ++nextCue_;
+    if (cue.kind != Cue::Kind::Call) Switch(cue);
   }
   if (state_) ApplyCurves();
 }
@@ -200,9 +201,10 @@ bool Animator::FireCuesUpTo(float time) {
     if (cue.kind != Cue::Kind::Call) {
       Switch(cue);
     } else if (const BoundMethod bound = FindMethod(*object(), cue.name); bound.method) {
-      Guarded(bound.behaviour, cue.name, [&] { bound.method->Call(*bound.behaviour, cue.argument); });
+      Guarded(bound.behaviour, cue.name,
+              [&] { bound.method->Call(*bound.behaviour, cue.argument); });
     }
-    if (entries_ != entry || !Live() || object()->Doomed()) return false;
+    if (entries_ != entry || speed <= 0 || !Live() || object()->Doomed()) return false;
   }
   return true;
 }
@@ -233,7 +235,8 @@ void Animator::ApplyCurves() {
           {v[kSpriteX], v[kSpriteY]}, v[kSpriteRot], {v[kSpriteScaleX], v[kSpriteScaleY]}};
     }
     for (Visual* visual : node.tinted) {
-      if (visual) visual->clipTint = visual->clipTint * Color{v[kRed], v[kGreen], v[kBlue], v[kAlpha]};
+      if (visual)
+        visual->clipTint = visual->clipTint * Color{v[kRed], v[kGreen], v[kBlue], v[kAlpha]};
     }
   }
 }

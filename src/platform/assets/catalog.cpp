@@ -26,7 +26,11 @@ std::string_view TopLevelKey(std::string_view line) {
 std::unique_ptr<Catalog> Catalog::Load(const std::string& folder) {
   auto catalog = std::make_unique<Catalog>();
   for (const std::string& path : Content::List(folder, ".yaml")) {
-    catalog->Index(path + ".yaml", ReadTextFile(Content::File(path, ".yaml")));
+    try {
+      catalog->Index(path + ".yaml", ReadTextFile(Content::File(path, ".yaml")));
+    } catch (const std::system_error& error) {
+      LogError("{}", error.what());
+    }
   }
   return catalog;
 }
@@ -35,6 +39,8 @@ const Catalog& Catalog::Templates() { return *LoadResource<Catalog>("templates")
 const Catalog& Catalog::Clips() { return *LoadResource<Catalog>("clips"); }
 
 void Catalog::Index(const std::string& file, std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\uFEFF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const bool hasAnchors = Contains(text, " &") || Contains(text, "[&");
   auto passage = std::make_shared<Passage>();
   bool named = false;
@@ -44,7 +50,8 @@ void Catalog::Index(const std::string& file, std::string_view text) {
     if (const std::string_view name = TopLevelKey(line); !name.empty()) {
       named = true;
       if (!hasAnchors) passage = std::make_shared<Passage>(Passage{.line = number});
-      const auto [at, fresh] = entries_.try_emplace(std::string(name), Entry{file, number, passage});
+      const auto [at, fresh] =
+          entries_.try_emplace(std::string(name), Entry{file, number, passage});
       if (!fresh) {
         LogError("{}:{}: '{}' is already defined at {}:{}; rename one of them", file, number, name,
                  at->second.file, at->second.line);

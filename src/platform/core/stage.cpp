@@ -144,6 +144,7 @@ void Stage::DestroyDoomed(void (*afterDisable)()) {
   for (const Ref<Behaviour>& gone : std::exchange(removed, {})) {
     if (!gone) continue;
     if (gone->woken_) Guarded(gone, "OnDestroy", [&] { gone->OnDestroy(); });
+    gone->SetEnabled(false);  // if it was enabled again, the rosters still point at it
     auto& siblings = gone->object_->behaviours_;
     siblings.erase(std::ranges::find(siblings, gone.get(), &std::unique_ptr<Behaviour>::get));
   }

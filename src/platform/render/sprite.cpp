@@ -3,8 +3,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/log.h"
+
 namespace tupsanor {
 namespace {
+
+constexpr float kLongestSide = 16384;  // pixels
 
 std::string ReadBytes(std::istream& in, std::size_t count) {
   std::string bytes(count, '\0');
@@ -38,14 +42,8 @@ std::string FindMeasures(std::istream& in) {
   }
 }
 
-}  // namespace
-
-std::unique_ptr<Sprite> Sprite::Load(const std::string& path) {
-  auto sprite = std::make_unique<Sprite>();
-  sprite->file = Content::File(path, ".png");
-  if (sprite->file.empty()) return nullptr;
-
-  std::ifstream in(sprite->file, std::ios::binary);
+void Measure(Sprite& sprite) {
+  std::ifstream in(sprite.file, std::ios::binary);
   const std::string head = ReadBytes(in, 16);
   if (!head.starts_with("\x89PNG") || !head.ends_with("IHDR")) {
     throw std::runtime_error("not a PNG picture");
@@ -53,16 +51,35 @@ std::unique_ptr<Sprite> Sprite::Load(const std::string& path) {
   Vec2 pixels;
   pixels.x = static_cast<float>(ReadNumber(in));
   pixels.y = static_cast<float>(ReadNumber(in));
+  if (std::min(pixels.x, pixels.y) < 1 || std::max(pixels.x, pixels.y) > kLongestSide) {
+    throw std::runtime_error("the picture has an unusable size");
+  }
   ReadBytes(in, 9);  // the rest of the header, and its checksum
 
-  sprite->pivot = pixels / 2;
+  sprite.pivot = pixels / 2;
   if (const std::string text = FindMeasures(in); !text.empty()) {
     std::istringstream measures(text);
-    measures >> sprite->density >> sprite->pivot.x >> sprite->pivot.y;
-    for (float& side : sprite->border) measures >> side;
-    if (!measures || !(sprite->density > 0)) throw std::runtime_error("faulty sprite measures");
+    measures >> sprite.density >> sprite.pivot.x >> sprite.pivot.y;
+    for (float& side : sprite.border) measures >> side;
+    if (!measures || !(sprite.density > 0)) throw std::runtime_error("faulty sprite measures");
   }
-  sprite->size = pixels / sprite->density;
+  sprite.size = pixels / sprite.density;
+}
+
+}  // namespace
+
+std::unique_ptr<Sprite> Sprite::Load(const std::string& path) {
+  auto sprite = std::make_unique<Sprite>();
+  sprite->file = Content::File(path, ".png");
+  if (sprite->file.empty()) return nullptr;
+  try {
+    Measure(*sprite);
+  } catch (const std::runtime_error& error) {
+    // A blank without a file stands in, since null would fail every template that names it.
+    LogError("{}: {}", path, error.what());
+    sprite = std::make_unique<Sprite>();
+    sprite->size = {1, 1};
+  }
   return sprite;
 }
 

@@ -86,7 +86,7 @@ Patch Textures::Picture(const Sprite& sprite, float shrink, bool silhouette) {
   const PictureKey key{&sprite, DivisorFor(longSide, shrink, largestSide_), silhouette};
   if (const auto found = packed_.find(key); found != packed_.end()) return found->second;
   if (const auto found = large_.find(key); found != large_.end()) return Use(found->second);
-  if (unreadable_.contains(&sprite)) return {};
+  if (sprite.file.empty() || unreadable_.contains(&sprite)) return {};
   try {
     return LoadPicture(key);
   } catch (const std::runtime_error& error) {

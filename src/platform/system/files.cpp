@@ -1,7 +1,5 @@
 #include "platform/system/files.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <system_error>
 
 #include <SDL_filesystem.h>
+#include <unistd.h>
 
 namespace tupsanor {
 namespace {
@@ -77,6 +76,12 @@ void WriteTextFile(const fs::path& file, std::string_view text) {
       std::fflush(out.get()) != 0 || fsync(fileno(out.get())) != 0) {
     Fail(file);
   }
+}
+
+void ReplaceTextFile(const fs::path& file, std::string_view text) {
+  const fs::path draft = fs::path(file) += ".temp";
+  WriteTextFile(draft, text);
+  fs::rename(draft, file);
 }
 
 }  // namespace tupsanor

@@ -19,5 +19,7 @@ std::filesystem::path DefaultContentFolder();
 std::string ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes = 64 << 20);
 // Returns once the text is on the disk.
 void WriteTextFile(const std::filesystem::path& file, std::string_view text);
+// As WriteTextFile, but a failure leaves the file as it was.
+void ReplaceTextFile(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace tupsanor

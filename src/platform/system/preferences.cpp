@@ -39,9 +39,7 @@ void SetPreference(const std::string& key, int value) {
   std::string text;
   for (const auto& [name, number] : all) text += fmt::format("{}={}\n", name, number);
   try {
-    const std::filesystem::path draft = StoreFile() += ".temp";
-    WriteTextFile(draft, text);
-    std::filesystem::rename(draft, StoreFile());
+    ReplaceTextFile(StoreFile(), text);
   } catch (const std::system_error& error) {
     LogWarning("the preferences were not stored: {}", error.what());
   }

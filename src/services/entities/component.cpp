@@ -35,9 +35,8 @@ void Composite::Add(std::shared_ptr<Component> child) {
 }
 
 void Composite::Remove(std::shared_ptr<Component> child) {
-  if (!Contains(children_, child)) return;
-  child->OnDestroy();
-  RemoveFirst(children_, child);
+  // Taken out first, because its hook may dispose of the entity, and so come back here.
+  if (RemoveFirst(children_, child)) child->OnDestroy();
 }
 
 void Composite::RemoveAll() {

@@ -36,6 +36,7 @@ void Entity::LateUpdate() {
 void Entity::Dispose() {
   if (toldDisposed_) return;
   components.OnDestroy();
+  if (toldDisposed_) return;  // by a component's destroy hook
   isDispose = true;
   if (const Ref<EntityViewBase> view = EntityView()) view->Dispose();
   TellDisposed();

@@ -93,7 +93,7 @@ std::string SaveManager::GetDefaultSlotName(int slot) { return fmt::format("存�
 
 bool SaveManager::SaveSlotName(int slot, const std::string& name) {
   try {
-    WriteTextFile(SaveSystem::GetSlotNameFilePath(slot), name);
+    ReplaceTextFile(SaveSystem::GetSlotNameFilePath(slot), name);
     return true;
   } catch (const std::exception& error) {
     LogError("保存失败: {}", error.what());

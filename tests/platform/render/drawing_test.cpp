@@ -76,10 +76,8 @@ scene:
 TEST_F(DrawingTest, BlendsTintFlashAndGlow) {
   Spawn("camera: {Camera: {background: '#0000ff'}}");
   const std::pair<const char*, const char*> cases[] = {
-      {"color: '#cc0000'", "c00"},
-      {"color: [1, 1, 1, 0.6]", "906"},
-      {"flash: 0.4", "f66"},
-      {"flash: 1, color: [1, 1, 1, 0.6]", "99f"},
+      {"color: '#cc0000'", "c00"}, {"color: [1, 1, 1, 0.6]", "906"},
+      {"flash: 0.4", "f66"},       {"flash: 1, color: [1, 1, 1, 0.6]", "99f"},
       {"additive: true", "f0f"},
   };
   for (const auto& [fields, color] : cases) {
@@ -90,7 +88,8 @@ TEST_F(DrawingTest, BlendsTintFlashAndGlow) {
 }
 
 TEST_F(DrawingTest, PicturesStandUprightFlipAndFollowTheCameraAndTheClip) {
-  WritePicture("corner", 200, [](int x, int y) { return x < 100 && y < 100 ? kRed : Bitmap::White(255); });
+  WritePicture("corner", 200,
+               [](int x, int y) { return x < 100 && y < 100 ? kRed : Bitmap::White(255); });
   const auto renderer = Spawn("a: {SpriteRenderer: {sprite: corner}}")->Get<SpriteRenderer>();
   Spawn("camera: {pos: [2, 1], Camera: {orthographicSize: 4}}");
   EXPECT_EQ(ColorAt({-0.5f, 0.5f}), "f00");
@@ -136,7 +135,9 @@ TEST_F(DrawingTest, ClipsNestAndAFailedDrawableLeavesNoneBehind) {
 }
 
 TEST_F(DrawingTest, FineDetailShrinksToItsAverage) {
-  WritePicture("stripes", 512, [](int x, int) { return x % 4 == 0 ? kRed : Bitmap::Pixel{0, 255, 0, 0}; });
+  WritePicture("stripes", 512, [](int x, int) {
+    return x % 4 == 0 ? kRed : Bitmap::Pixel{0, 255, 0, 0};
+  });
   Spawn("a: {SpriteRenderer: {sprite: stripes}}");
   for (const float x : {-1.f, 0.f, 0.1f, 0.2f}) EXPECT_EQ(ColorAt({x, 0}), "400");
 }
@@ -147,7 +148,8 @@ a:
   SpriteRenderer: {sprite: red, flash: 0.5}
   LineRenderer: {points: [[0, 0], [3, 3]], additive: true}
 )");
-  Draw([](Painter& painter) { TextLayout("字", {.size = 2}, {}).Draw(painter, {.outline = 0.1f}); });
+  Draw(
+      [](Painter& painter) { TextLayout("字", {.size = 2}, {}).Draw(painter, {.outline = 0.1f}); });
   EXPECT_TRUE(GetPainter().ComposeScene());
   EXPECT_EQ(GetPainter().BatchCount(), 1);
   EXPECT_FALSE(GetPainter().ComposeScene());
@@ -170,7 +172,10 @@ TEST_F(DrawingTest, ACorruptPictureIsLoggedOnceAndTheRestIsDrawn) {
   WritePicture("cut", 200, [](int, int) { return kRed; });
   std::filesystem::resize_file(scratch / "content/cut.png", 80);
   Spawn("a: {SpriteRenderer: {sprite: cut}}");
-  Spawn("b: {pos: [3, 0], SpriteRenderer: {sprite: red}}");
+  WriteContent("junk.png", "not a picture at all");
+  Spawn(R"(b: {SpriteRenderer: {sprite: junk},
+               children: {c: {pos: [3, 0], SpriteRenderer: {sprite: red}}}})");
+  EXPECT_EQ(TakeErrors(), "junk: not a PNG picture");
   EXPECT_EQ(ColorAt({3, 0}), "f00");
   EXPECT_TRUE(Contains(TakeErrors(), "cut.png"));
   EXPECT_EQ(ColorAt({}), "000");
@@ -212,7 +217,8 @@ TEST_F(DrawingTest, ATrailFadesAndIsNotStretchedAcrossAReuse) {
 TEST_F(DrawingTest, ParticlesBurstWherePlacedKeepGameTimeAndLeaveTheGeneratorAlone) {
   const std::uint64_t random = RandomState();
   const auto particles =
-      Spawn("a: {Particles: {burst: 5, rate: 10, duration: 0.55, speed: 0, size: 2}}")->Get<Particles>();
+      Spawn("a: {Particles: {burst: 5, rate: 10, duration: 0.55, speed: 0, size: 2}}")
+          ->Get<Particles>();
   particles->SetPosition({3, 3});
   Frames();
   EXPECT_EQ(ColorAt({3, 3}) + ColorAt({}), "fff000");
