@@ -172,6 +172,14 @@ void 角色基类::PlayOwnState(std::string_view suffix, float fade) {
   PlayState(ObjectName() + std::string(suffix), fade);
 }
 
+void 角色基类::Gesture(std::string_view suffix) {
+  if (!IsHeld()) PlayOwnState(suffix, 0.05f);
+}
+
+void 角色基类::DrawInFront(效果物体基类& picture) const {
+  picture.Get<SortingGroup>()->sortingOrder = SortingOrder() + 1;
+}
+
 int 角色基类::SortingOrder() const {
   if (sortingGroup) return sortingGroup->sortingOrder;
   return sp ? sp->sortingOrder : 0;

@@ -72,6 +72,7 @@ class 角色基类 : public AuraBearer {
   };
 
   static constexpr float kNearby = 2.2f;  // reaches the eight cells around
+  static constexpr float kWholeRow = 100;
 
   static void Describe(Type<角色基类>& type);
 
@@ -193,6 +194,11 @@ class 角色基类 : public AuraBearer {
   void AddBuff(const std::string& buff, float time) { buffs[buff] = time; }
   bool HasBuff(std::string_view buff) const { return buffs.contains(buff); }
 
+  // --- Pictures that it wears ---
+  // Shows one as a child named like its template, in place of an earlier one.
+  Ref<效果物体基类> Attach(const Template* picture, Vec2 offset = {});
+  void Detach(const Template* picture);
+
   // --- Statuses ---
   void Frozen(bool byIce);
   void FrozenCancel(bool byIce);
@@ -267,25 +273,30 @@ class 角色基类 : public AuraBearer {
 
   // --- What a class builds with ---
   // The nearest monster and the nearest obstacle ahead in its row.
-  std::optional<Target> FindInRow(bool flyingToo = false) const;
+  std::optional<Target> FindInRow(bool flyingToo = false, float sight = kWholeRow) const;
   // The nearest monster ahead in its row, or else a point far down the row.
   Vec2 BurstAim(bool flyingToo) const;
   // The monsters on the ground within that distance, in any row.
   std::vector<Ref<魔物基类>> AkumasAround(float distance) const;
+  // Itself and its neighbours: the traveller included, summons and placed objects left out.
+  std::vector<Ref<角色基类>> AlliesAround() const;
   // The marker shootOff, or shootOff_meme while the flat picture is shown.
   Vec2 Muzzle() const;
   // Launches a projectile of its own along its row.
   Ref<子弹基类> Fire(const Template* projectile, Flight flight);
   // Casts an area effect of its own; `area.pos` is the offset from the unit.
   Ref<效果物体基类> Strike(const Template* effect, Area area);
-  // Shows a picture as a child named like its template, and ends that child if there is one.
-  Ref<效果物体基类> Attach(const Template* picture, Vec2 offset = {});
-  void Detach(const Template* picture);
+  // Sorts a picture that is a sorting group just above the unit.
+  void DrawInFront(效果物体基类& picture) const;
   // True when timer_E has passed actECD, and then the cooldown starts again.
   bool TakeSkill();
+  // The same, but ready as soon as timer_E equals that cooldown.
+  bool TakeSkillAt(float cooldown);
   void PlayState(std::string_view state, float fade = 0.1f);
   // The state named like the unit, followed by the suffix.
   void PlayOwnState(std::string_view suffix = {}, float fade = 0.1f);
+  // Plays a state of its own that is only for show, unless the unit is held.
+  void Gesture(std::string_view suffix);
   static int RowOrder(int row) { return 401 - 100 * row; }
   int SortingOrder() const;
   void SetSortingOrder(int order);

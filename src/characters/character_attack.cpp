@@ -45,16 +45,14 @@ std::optional<角色基类::Target> 角色基类::CheckAttack() {
   return std::nullopt;
 }
 
-std::optional<角色基类::Target> 角色基类::FindInRow(bool flyingToo) const {
-  constexpr float kAnyDistance = 100;
+std::optional<角色基类::Target> 角色基类::FindInRow(bool flyingToo, float sight) const {
   const int row = Row();
   const Vec2 pos = Position();
-  const auto akumas =
-      魔物管理器::Instance()->GetAkumas(row, pos, kAnyDistance, true, true, flyingToo);
+  const auto akumas = 魔物管理器::Instance()->GetAkumas(row, pos, sight, true, true, flyingToo);
   const auto barriers =
-      障碍物管理器::Instance()->GetBarriers(row, pos, kAnyDistance, true, true, flyingToo);
+      障碍物管理器::Instance()->GetBarriers(row, pos, sight, true, true, flyingToo);
   const Target target{魔物管理器::GetAkuma(akumas, row, pos, true, true, flyingToo, false),
-                      障碍物管理器::GetBarrier(barriers, row, pos, true, false, flyingToo, false)};
+                      障碍物管理器::GetBarrier(barriers, row, pos, true, true, flyingToo, false)};
   if (!target.akuma && !target.barrier) return std::nullopt;
   return target;
 }
@@ -67,6 +65,10 @@ Vec2 角色基类::BurstAim(bool flyingToo) const {
 
 std::vector<Ref<魔物基类>> 角色基类::AkumasAround(float distance) const {
   return 魔物管理器::Instance()->GetAkumas(Row(), Position(), distance, false, false, false);
+}
+
+std::vector<Ref<角色基类>> 角色基类::AlliesAround() const {
+  return 角色管理器::Instance()->GetChars(Position(), kNearby, true, true);
 }
 
 Vec2 角色基类::Muzzle() const {
@@ -87,6 +89,7 @@ Ref<效果物体基类> 角色基类::Strike(const Template* effect, Area area) 
 }
 
 Ref<效果物体基类> 角色基类::Attach(const Template* picture, Vec2 offset) {
+  Detach(picture);
   const Ref<效果物体基类> effect = ShowEffect(picture, Position() + offset, object());
   effect->object()->name = picture->Name();
   return effect;
@@ -98,6 +101,12 @@ void 角色基类::Detach(const Template* picture) {
 
 bool 角色基类::TakeSkill() {
   if (timer_E <= actECD) return false;
+  timer_E = 0;
+  return true;
+}
+
+bool 角色基类::TakeSkillAt(float cooldown) {
+  if (timer_E < cooldown) return false;
   timer_E = 0;
   return true;
 }
@@ -156,9 +165,7 @@ void 角色基类::AfterE() { buffs.erase("IspaduCD"); }
 
 void 角色基类::AfterQ() {
   if (artifact == "Jostrevik") {
-    for (const auto& ally : 角色管理器::Instance()->GetChars(Position(), kNearby, true, true)) {
-      ally->SetBonus({.atk = 0.2f}, 10, "Jostrevik");
-    }
+    for (const auto& ally : AlliesAround()) ally->SetBonus({.atk = 0.2f}, 10, "Jostrevik");
   }
   if (artifact == "流放者") PlayerManager::Instance()->AddChargingValue(2, 6, 1);
 }

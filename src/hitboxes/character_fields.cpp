@@ -245,26 +245,19 @@ class PemdrikQ特效 final : public Vortex {
 };
 REGISTER_TYPE(PemdrikQ特效, 效果物体基类);
 
-REGISTER_TYPE(BrudnayspE吸引特效, 效果物体基类);
-
-void BrudnayspE吸引特效::OnHandOut() {
-  akumas.clear();
-  onGather = nullptr;
-}
-
-float BrudnayspE吸引特效::OnHurtAkuma(float hurtValue, 魔物基类& target) {
-  if (!character || character->Hp() < 0) {
-    Destroy();
+// Draws monsters toward its owner, and ends at its first hit when she has gone.
+class BrudnayspE吸引特效 final : public 效果物体基类 {
+  float OnHurtAkuma(float hurtValue, 魔物基类& target) override {
+    if (!character || character->Hp() < 0) {
+      Destroy();
+    } else if (target.currState != AkumaState::Repulsed) {
+      target.AddBreak(5);
+      target.Repulsed(5, -0.5f * Distance(character->Position(), target.Position()), character);
+    }
     return hurtValue;
   }
-  if (target.currState != AkumaState::Repulsed) {
-    target.AddBreak(5);
-    target.Repulsed(5, -0.5f * Distance(character->Position(), target.Position()), character);
-  }
-  if (std::ranges::count(akumas, &target, &Ref<魔物基类>::get) == 0) akumas.emplace_back(&target);
-  if (onGather) onGather(Count(akumas));
-  return hurtValue;
-}
+};
+REGISTER_TYPE(BrudnayspE吸引特效, 效果物体基类);
 
 // Puts a bubble around each monster that has not had one lately.
 class CledrixQ特效 final : public 效果物体基类 {

@@ -2,7 +2,6 @@
 // the vortices are known only to their templates.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "hitboxes/effect.h"
@@ -57,18 +56,6 @@ class Zobrel的火花 final : public 光效 {
   static constexpr int kSparks = 5;
 
   void OnHandOut() override { SetNum(kSparks); }
-};
-
-// The wind that draws monsters toward Brudnay.
-class BrudnayspE吸引特效 final : public 效果物体基类 {
- public:
-  std::vector<Ref<魔物基类>> akumas;
-  // Hears how many it has caught, while the owner lives. It is cleared at each use.
-  std::function<void(int)> onGather;
-
- private:
-  void OnHandOut() override;
-  float OnHurtAkuma(float hurtValue, 魔物基类& target) override;
 };
 
 }  // namespace tupsanor

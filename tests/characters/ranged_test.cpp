@@ -2,6 +2,7 @@
 #include "characters/character_fixture.h"
 #include "characters/ranged/charge_cycle.h"
 #include "hitboxes/projectile.h"
+#include "monsters/machines/machines.h"
 #include "services/game_conf.h"
 
 namespace tupsanor {
@@ -147,6 +148,13 @@ TEST_F(RangedTest, HobrasksBurstCancelsAChargeAndFestrabusDoesNot) {
   EXPECT_EQ(hobrask->ChargeState, Phase::Idle);
   EXPECT_FALSE(Shines(hobrask));
   EXPECT_EQ(festrabu->ChargeState, Phase::Charged);
+}
+
+TEST_F(RangedTest, ChargedArrowsFindTheWeakPointOfAMachine) {
+  const auto machine = SpawnAkuma<古代机兵>("古代机兵", 0, 8);
+  machine->maxHp = machine->actualHp = kDummyHp;
+  Place("Hobrask·游侠");
+  EXPECT_TRUE(PassUntil([&] { return machine->WeaknessCounter() > 0; }, 30));
 }
 
 TEST_F(RangedTest, FestrabuPrefersWhatFlies) {

@@ -78,6 +78,33 @@ TEST_F(MortarTest, BombsTheChosenCellAndReloads) {
   EXPECT_TRUE(mortar->ReadyToAim());
 }
 
+TEST_F(MortarTest, AClickAsAStunEndsDoesNotJamIt) {
+  mortar->Dazed(0.1f);
+  ClickAt(Cell(3, 8)->position);
+  Pass(2);
+  ASSERT_EQ(mortar->currstate, State::Selected);
+  Input::Post(ButtonEvent{MouseButton::Right, true});
+  Frames();
+  EXPECT_EQ(mortar->currstate, State::Ready);
+}
+
+TEST_F(SpecialistTest, RunBuffsHastenTheMortarAndLetTheKeeperStrikeOnArrival) {
+  EnterLevel();
+  for (const char* buff : {"疾速装填", "阵地转移", "燃尽此身"}) AddRunBuff(buff);
+  const auto dummy = SpawnDummy(0, 5);
+  PlaceChar("Sorquen·Balqueth", 0, 0)->critRate = 0;
+  const auto mortar = PlaceChar<Zobrel_Tolvanix>("Zobrel·Tolvanix", 4, 0);
+  Pass(2.1f);
+  EXPECT_EQ(DamageTo(dummy), 5 * Sorquen_Balqueth1::DamageAt(30));
+
+  ClickAt(Cell(4, 0)->position);
+  ClickAt(Cell(4, 8)->position);
+  Pass(9.5f);
+  EXPECT_EQ(mortar->currstate, State::Charging);
+  Pass(1);
+  EXPECT_EQ(mortar->currstate, State::Ready);
+}
+
 TEST_F(MortarTest, AFarClickOrAStunLeavesItLoaded) {
   ClickAt(Cell(4, 9)->position + Vec2{1.6f, 1.6f});
   EXPECT_EQ(mortar->currstate, State::Ready);

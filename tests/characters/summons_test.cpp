@@ -1,7 +1,9 @@
 // The placed objects and the flower.
 #include "characters/summons/summons.h"
 
+#include "battle/obstacle.h"
 #include "characters/character_fixture.h"
+#include "services/game_conf.h"
 
 namespace tupsanor {
 namespace {
@@ -12,7 +14,7 @@ TEST_F(SummonTest, ADecoyExplodesOnceHoweverItEnds) {
   EnterLevel();
   const auto beside = SpawnDummy(1, 8);
   const auto killed = PlaceChar<Hemvirel>("Hemvirel", 0, 8);
-  const auto blast = static_cast<float>(killed->dmg_A);
+  const float blast = killed->dmg_A;
   killed->SetHp(0);
   Pass(4);
   EXPECT_EQ(DamageTo(beside), blast);
@@ -37,11 +39,29 @@ TEST_F(SummonTest, TheBuriedBombWaitsUntilItWakesAndForItsOwnRow) {
   const auto onTop = SpawnDummy(0, 1.3f);
   const auto patient = PlaceChar<Quibsen>("Quibsen", 0, 8);
   SpawnDummy(1, 8)->object()->Move({0, -0.6f});
-  Pass(static_cast<float>(early->唤醒时间) - 0.1f);
+  Pass(early->唤醒时间 - 0.1f);
   EXPECT_EQ(DamageTo(onTop), 0);
   Pass(1);
   EXPECT_EQ(DamageTo(onTop), patient->爆炸伤害);
   EXPECT_FALSE(patient->IsDead());
+}
+
+TEST_F(SummonTest, AMonstersShieldSetsOffTheBuriedBomb) {
+  EnterLevel();
+  const auto bomb = PlaceChar<Quibsen>("Quibsen", 0, 1);
+  bomb->SetWaken(true);
+  SpawnAkuma("木盾Tobrunk人", 0, 2.5f);
+  EXPECT_TRUE(PassUntil([&] { return !bomb; }, 15));
+}
+
+TEST_F(SummonTest, TheFlowerJoinsInItsRidersBurst) {
+  EnterLevel();
+  PlaceChar("Skorwel", 1, 7);
+  const auto rider = PlaceChar("Gudvash", 1, 7);
+  Pass(2);
+  rider->ElementalBurst();
+  Pass(0.1f);
+  EXPECT_TRUE(Object::Find("SkorwelElvarsk特效(Clone)"));
 }
 
 TEST_F(SummonTest, TheFlowerLiftsTheTravellerAndStrikesWhatIsNear) {
@@ -77,6 +97,11 @@ TEST_F(SummonTest, TheHeaterWarmsTheCellsAround) {
   PlaceChar("暖石", 2, 1);
   Pass(2.1f);
   EXPECT_EQ(Traveller()->ColdValue(), -10);
+
+  const Ref<障碍物基类> ice = 障碍物基类::Occupy(Conf().冰块, Cell(0, 2));
+  const float whole = ice->Hp();
+  Pass(2);
+  EXPECT_LT(ice->Hp(), whole);
 }
 
 }  // namespace

@@ -57,12 +57,10 @@ class Brudnay_Urquivo final : public MeleeCharacter {
     using Self = Brudnay_Urquivo;
     type.Field("普攻伤害", &Self::普攻伤害).Field("E牵引伤害", &Self::E牵引伤害);
     type.Field("E伤害", &Self::E伤害).Field("Q伤害", &Self::Q伤害);
-    type.Watch("dragNum", &Self::dragNum);
   }
 
   float 普攻伤害 = 0, E牵引伤害 = 0, E伤害 = 0, Q伤害 = 0;
-  Ref<BrudnayspE吸引特效> dragEf;
-  int dragNum = 0;  // the monsters that her last pull has caught
+  Ref<效果物体基类> dragEf;
 
  private:
   void OnInitForPlace() override { Every(0.5f, 0.01f, &Brudnay_Urquivo::SKL_E); }
@@ -87,8 +85,7 @@ class Brudnay_Urquivo final : public MeleeCharacter {
                       .effect = Conf().BrudnayspE吸引特效,
                       .offset = {1.8f, 0},
                       .damage = E牵引伤害};
-    dragEf = Deal(HurtType::Skl_E, pull).As<BrudnayspE吸引特效>();
-    dragEf->onGather = [this](int caught) { dragNum = caught; };
+    dragEf = Deal(HurtType::Skl_E, pull);
     Run(CheckE());
     AfterE();
   }

@@ -68,8 +68,6 @@ class Omvadik final : public MeleeCharacter {
   bool haveWolf = false;
 
  private:
-  void OnDead() override { DismissWolf(); }
-
   void Attack(const Target& /*target*/) override {
     if (TakeSkillAt(E冷却)) return SKL_E();
     Swing("A");
@@ -105,14 +103,13 @@ class Omvadik final : public MeleeCharacter {
     Swing("Q");
     Deal(HurtType::Skl_Q,
          {.sound = Conf().OmvadikQ, .effect = Conf().OmvadikQ特效, .damage = Q伤害, .rows = 3});
-    DismissWolf();
     haveWolf = true;
     Attach(Conf().Omvadik的雷狼, {0, 0.5f});
+    Cancel(&Omvadik::DismissWolf);
     After(20, &Omvadik::DismissWolf);
   }
 
   void DismissWolf() {
-    Cancel(&Omvadik::DismissWolf);
     haveWolf = false;
     Detach(Conf().Omvadik的雷狼);
   }

@@ -1,7 +1,6 @@
 #include "characters/melee/melee.h"
 
 #include "battle/run_buffs.h"
-#include "characters/character_registry.h"
 #include "hitboxes/effect.h"
 #include "platform/platform.h"
 #include "services/audio/audio_manager.h"
@@ -27,22 +26,12 @@ void MeleeCharacter::Swing(std::string_view suffix) {
   if (!IsHeld()) animator->PlayFrom(ObjectName() + std::string(suffix), kWoundUp, 0.03f);
 }
 
-bool MeleeCharacter::TakeSkillAt(float cooldown) {
-  if (timer_E < cooldown) return false;
-  timer_E = 0;
-  return true;
-}
-
 float MeleeCharacter::UnhastenedCooldown() const {
   return Buff管理器::Has("迟滞之水") ? 2 * E冷却 : E冷却;
 }
 
 float MeleeCharacter::ShieldValue(float plain) const {
   return artifact == "Brumvex" ? plain + plain / 5 : plain;
-}
-
-std::vector<Ref<角色基类>> MeleeCharacter::AlliesAround() const {
-  return 角色管理器::Instance()->GetChars(Position(), kNearby, true, true);
 }
 
 // Height does not count, since either of the two may be raised on a flower.

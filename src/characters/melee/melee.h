@@ -26,14 +26,10 @@ class MeleeCharacter : public 角色基类 {
   void NormalHit(const Stroke& stroke);
   // For a hit that lands at once: plays the unit's own state from the top of its wind-up.
   void Swing(std::string_view suffix);
-  // As TakeSkill, but ready as soon as timer_E equals the cooldown.
-  bool TakeSkillAt(float cooldown);
   // E冷却 for a skill that run buffs can slow, but not hasten.
   float UnhastenedCooldown() const;
   // A shield's value after the artifact set.
   float ShieldValue(float plain) const;
-  // The traveller included, summons and placed objects left out.
-  std::vector<Ref<角色基类>> AlliesAround() const;
   std::vector<Ref<角色基类>> AlliesOnNextCell() const;
 
   // Ends an effect that this unit keeps, and drops the handle.

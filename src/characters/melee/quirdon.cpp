@@ -35,7 +35,7 @@ class Quirdon final : public MeleeCharacter {
     std::optional<Target> target = FindInRow();
     if (!target) return std::nullopt;
     const auto akumas =
-        魔物管理器::Instance()->GetAkumas(Row(), Position(), 100, true, true, false);
+        魔物管理器::Instance()->GetAkumas(Row(), Position(), kWholeRow, true, true, false);
     target->akuma =
         魔物管理器::GetAkuma(akumas, Row(), Position() + Vec2{5, 0}, false, true, false, false);
     return target->Position();

@@ -127,8 +127,7 @@ class Plindrat final : public Archer {
   }
 
   void CheckE() {
-    if (timer_E < actECD) return;
-    timer_E = 0;
+    if (!TakeSkillAt(actECD)) return;
     Gesture("E");
     SKL_E();
   }

@@ -57,12 +57,4 @@ Routine Shooter::ShootRain(Rain rain) {
   }
 }
 
-void Shooter::Gesture(std::string_view suffix) {
-  if (!IsHeld()) PlayOwnState(suffix, 0.05f);
-}
-
-void Shooter::DrawInFront(效果物体基类& picture) const {
-  picture.Get<SortingGroup>()->sortingOrder = SortingOrder() + 1;
-}
-
 }  // namespace tupsanor

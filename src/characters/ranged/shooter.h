@@ -43,10 +43,6 @@ class Shooter : public 角色基类 {
   Ref<效果物体基类> CastWide(const Template* effect, Vec2 pos, float atk, HurtType kind);
   Routine ShootVolley(Volley volley);
   Routine ShootRain(Rain rain);
-  // Plays a state of its own that is only for show, unless the unit is held.
-  void Gesture(std::string_view suffix);
-  // For a picture that is a sorting group.
-  void DrawInFront(效果物体基类& picture) const;
 };
 
 }  // namespace tupsanor

@@ -82,7 +82,7 @@ void Zobrel_Tolvanix::PrePare() {
   if (!isDazed) PlayState("ZobrelTolvanix准备", 0.2f);
   const Template* light = Conf().Zobrelsp的火光;
   if (Child(light->Name())) return;
-  Attach(light, Muzzle() - Position())->Get<SortingGroup>()->sortingOrder = SortingOrder() + 1;
+  DrawInFront(*Attach(light, Muzzle() - Position()));
 }
 
 void Zobrel_Tolvanix::HandleInput() {
@@ -98,7 +98,8 @@ void Zobrel_Tolvanix::FindGrid(Vec2 click) {
   if (miss > 2) return CancelSelection();
   if (miss > 1) return;
   if (ReadyToAim() && cell == currGrid) return Select();
-  if (currstate != State::Selected) return;
+  // The end of a stun would cut the throw short, so a stunned mortar goes on aiming.
+  if (currstate != State::Selected || isDazed) return;
   timer_ = 0;
   targetGrid_ = cell;
   PlayState("ZobrelTolvanixA", 0.2f);
@@ -130,15 +131,14 @@ void Zobrel_Tolvanix::CancelSelection() {
 }
 
 // A throw that is cut off keeps its bomb.
-void Zobrel_Tolvanix::AbortShot() {
+void Zobrel_Tolvanix::OnDazed() {
   if (currstate == State::Fired) currstate = State::Ready;
 }
 
 void Zobrel_Tolvanix::ThrowBomb() {
-  if (isFrozing || isDazed) AbortShot();
   if (currstate != State::Fired) return;
   PlayEFAudio(shootAudio, 0.8f);
-  const Flight skyward{.atk = static_cast<float>(dmg_A),
+  const Flight skyward{.atk = dmg_A,
                        .pos = Muzzle(),
                        .vx = 1000,
                        .targetPos = Muzzle() + Vec2{0, 20},
@@ -181,7 +181,7 @@ void Zobrel_Tolvanix::Attack_Q() {
 
 void Zobrel_Tolvanix::ShellNear(Vec2 target) {
   const Vec2 scatter{RandomFloat(-1, 1), RandomFloat(-0.5f, 0.5f)};
-  Fire(Bullet_Q, {.atk = static_cast<float>(dmg_Q),
+  Fire(Bullet_Q, {.atk = dmg_Q,
                   .pos = Muzzle(),
                   .vx = static_cast<float>(RandomInt(500, 1000)),
                   .isParabolic = true,
@@ -244,7 +244,7 @@ void Sorquen_Balqueth1::SKL_Q() {
 
 void Sorquen_Balqueth1::Shoot() {
   PlayEFAudio(shootAudio, 0.8f);
-  PlayOwnState("A");
+  Gesture("A");
   const float damage = DamageAt(layer_) * (Buff管理器::Has("燃尽此身") ? 5.f : 1.f);
   if (layer_ < kLayersForWave) {
     const Ref<子弹基类> arrow = Fire(Arrow, {.atk = damage,

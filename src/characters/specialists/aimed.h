@@ -15,7 +15,7 @@ class Zobrel_Tolvanix final : public 角色基类 {
   enum class State { Charging, Ready, Selected, Fired };
   static void Describe(Type<Zobrel_Tolvanix>& type);
 
-  int dmg_A = 0, dmg_Q = 0;
+  float dmg_A = 0, dmg_Q = 0;
   const AudioClip* shootAudio = nullptr;
   const Template* Bullet_A = nullptr;
   const Template* Bullet_Q = nullptr;
@@ -31,7 +31,7 @@ class Zobrel_Tolvanix final : public 角色基类 {
  private:
   void OnInitForPlace() override;
   void OnDead() override { CancelSelection(); }
-  void OnDazed() override { AbortShot(); }
+  void OnDazed() override;
   void SKL_Q() override;
 
   void Charge();
@@ -39,7 +39,6 @@ class Zobrel_Tolvanix final : public 角色基类 {
   void HandleInput();
   void FindGrid(Vec2 click);
   void ShowCrosshair();
-  void AbortShot();
   void ShellNear(Vec2 target);
 
   void ThrowBomb();

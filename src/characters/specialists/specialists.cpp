@@ -1,12 +1,9 @@
 #include "characters/specialists/specialists.h"
 
 #include "battle/grid.h"
-#include "battle/obstacle.h"
-#include "characters/character_registry.h"
 #include "hitboxes/character_fields.h"
 #include "hitboxes/character_shots.h"
 #include "hitboxes/character_strikes.h"
-#include "monsters/monster.h"
 #include "platform/platform.h"
 #include "services/audio/audio_manager.h"
 #include "services/game_conf.h"
@@ -15,18 +12,6 @@ namespace tupsanor {
 
 REGISTER_TYPE(Zobrel, 角色基类);
 REGISTER_TYPE(Trozelm, 角色基类);
-
-std::optional<角色基类::Target> NearSighted::CheckAttack() {
-  constexpr float kSight = 7;
-  Target target = FindInRow().value_or(Target{});
-  const auto dropIfFar = [this](auto& seen) {
-    if (seen && Distance(seen->Position(), Position()) >= kSight) seen = nullptr;
-  };
-  dropIfFar(target.akuma);
-  dropIfFar(target.barrier);
-  if (!target.akuma && !target.barrier) return std::nullopt;
-  return target;
-}
 
 // --- The bomber ---
 
@@ -59,7 +44,7 @@ std::string_view Zobrel::ChooseMove() const {
 }
 
 void Zobrel::SKL_A() {
-  Fire(Bullet_A, {.atk = static_cast<float>(dmg_A),
+  Fire(Bullet_A, {.atk = dmg_A,
                   .pos = Muzzle(),
                   .vx = 700,
                   .isParabolic = true,
@@ -70,14 +55,14 @@ void Zobrel::SKL_A() {
 
 void Zobrel::SKL_E() {
   timer_E = 0;
-  const Flight roll{.atk = std::trunc(static_cast<float>(dmg_E) * AtkBonus_E),
+  const Flight roll{.atk = std::trunc(dmg_E * AtkBonus_E),
                     .pos = Muzzle(),
                     .vx = 100,
                     .targetPos = Muzzle() + Vec2{1, 0},
                     .hurtTypes = {HurtType::Skl_E, HurtType::Boom}};
   const auto bomb = Fire(Bullet_E, roll).As<Zobrel的Quibsen>();
   bomb->throughNum = kIntMax;
-  bomb->boomAtk = static_cast<float>(dmg_E_Boom) * AtkBonus_E;
+  bomb->boomAtk = dmg_E_Boom * AtkBonus_E;
   SetSpark(spark_ + 1);
   AfterE();
 }
@@ -94,7 +79,7 @@ Routine Zobrel::SKL_Z() {
   PlayEFAudio(Audio_Z, 0.8f);
   const Area blast{.pos = target,
                    .character = this,
-                   .atk = static_cast<float>(dmg_Z),
+                   .atk = dmg_Z,
                    .rows = sparked ? 3 : 1,
                    .hurtTypes = {HurtType::Skl_Z, HurtType::Boom}};
   Cast<Zobrel的重击爆炸特效>(BoomEf_Z, blast)->repulse = true;
@@ -104,7 +89,8 @@ Routine Zobrel::SKL_Z() {
 
 void Trozelm::Describe(Type<Trozelm>& type) {
   type.Field("dmg_A", &Trozelm::dmg_A).Field("treat_Q", &Trozelm::treat_Q);
-  type.Field("treat_E_Self", &Trozelm::treat_E_Self).Field("treat_E_Range", &Trozelm::treat_E_Range);
+  type.Field("treat_E_Self", &Trozelm::treat_E_Self)
+      .Field("treat_E_Range", &Trozelm::treat_E_Range);
   type.Field("Audio_A", &Trozelm::Audio_A).Field("Ef_A", &Trozelm::Ef_A);
   type.Field("Audio_E", &Trozelm::Audio_E).Field("Ef_E", &Trozelm::Ef_E);
   type.Field("Audio_Q", &Trozelm::Audio_Q).Field("Ef_Q", &Trozelm::Ef_Q);
@@ -118,7 +104,6 @@ void Trozelm::OnInitForPlace() {
 void Trozelm::SKL_E() {
   haveWaterRing = true;
   PlayEFAudio(Audio_E, 0.7f);
-  Detach(Ef_E);
   Attach(Ef_E);
   Run(KeepWaterRing());
   AfterE();
@@ -129,7 +114,7 @@ void Trozelm::SKL_E() {
 Routine Trozelm::KeepWaterRing() {
   for (int tick = 0; tick < 4; ++tick) {
     co_await Seconds(5);
-    Treat(static_cast<float>(treat_E_Self), this);
+    Treat(treat_E_Self, this);
   }
   haveWaterRing = false;
   Detach(Ef_E);
@@ -137,17 +122,17 @@ Routine Trozelm::KeepWaterRing() {
 
 void Trozelm::Attack(const Target& target) {
   PlayEFAudio(Audio_A, 0.7f);
-  PlayOwnState("A");
+  Gesture("A");
   Cast(Ef_A, {.pos = target.Position() - Vec2{0.2f, 0},
               .character = this,
-              .atk = static_cast<float>(dmg_A),
+              .atk = dmg_A,
               .hurtTypes = {HurtType::Skl_A}});
   if (haveWaterRing) RangeTreat(treat_E_Range);
   AfterA();
 }
 
-void Trozelm::RangeTreat(int amount) {
-  std::vector<Ref<角色基类>> patients = Neighbours();
+void Trozelm::RangeTreat(float amount) {
+  std::vector<Ref<角色基类>> patients = AlliesAround();
   const Ref<网格> ahead = 网格管理器::Instance()->GetGridByWorldPos(Position() + Vec2{2.8f, 0});
   patients.insert(patients.end(), ahead->currCharacter.begin(), ahead->currCharacter.end());
   if (ahead->currTraveller) patients.push_back(ahead->currTraveller);
@@ -159,18 +144,14 @@ void Trozelm::RangeTreat(int amount) {
 
 void Trozelm::SKL_Q() {
   PlayEFAudio(Audio_Q);
-  PlayOwnState("Q");
+  Gesture("Q");
   ShowEffect(Ef_Q, Position());
-  for (const Ref<角色基类>& patient : Neighbours()) Run(TreatNextFrame(patient, treat_Q));
+  for (const Ref<角色基类>& patient : AlliesAround()) Run(TreatNextFrame(patient, treat_Q));
 }
 
-Routine Trozelm::TreatNextFrame(Ref<角色基类> patient, int amount) {
+Routine Trozelm::TreatNextFrame(Ref<角色基类> patient, float amount) {
   co_await NextFrame();
-  if (patient) patient->Treat(static_cast<float>(amount), this);
-}
-
-std::vector<Ref<角色基类>> Trozelm::Neighbours() const {
-  return 角色管理器::Instance()->GetChars(Position(), kNearby, true, true);
+  if (patient) patient->Treat(amount, this);
 }
 
 }  // namespace tupsanor

@@ -8,7 +8,7 @@ namespace tupsanor {
 class AudioClip;
 
 class NearSighted : public 角色基类 {
-  std::optional<Target> CheckAttack() final;
+  std::optional<Target> CheckAttack() final { return FindInRow(false, 7); }
 };
 
 // Her skill and her burst gather sparks, and each spark buys a charged blast over three rows.
@@ -17,7 +17,7 @@ class Zobrel final : public NearSighted {
   static constexpr int kMaxSparks = 5;
   static void Describe(Type<Zobrel>& type);
 
-  int dmg_A = 0, dmg_Z = 0, dmg_E = 0, dmg_E_Boom = 0;
+  float dmg_A = 0, dmg_Z = 0, dmg_E = 0, dmg_E_Boom = 0;
   const AudioClip* Audio_Z = nullptr;
   const Template* Bullet_A = nullptr;
   const Template* Bullet_E = nullptr;
@@ -48,8 +48,8 @@ class Trozelm final : public NearSighted {
  public:
   static void Describe(Type<Trozelm>& type);
 
-  int dmg_A = 0;
-  int treat_E_Self = 0, treat_E_Range = 0, treat_Q = 0;
+  float dmg_A = 0;
+  float treat_E_Self = 0, treat_E_Range = 0, treat_Q = 0;
   const AudioClip* Audio_A = nullptr;
   const AudioClip* Audio_E = nullptr;
   const AudioClip* Audio_Q = nullptr;
@@ -66,9 +66,8 @@ class Trozelm final : public NearSighted {
 
   void SKL_E();
   Routine KeepWaterRing();
-  void RangeTreat(int amount);
-  Routine TreatNextFrame(Ref<角色基类> patient, int amount);
-  std::vector<Ref<角色基类>> Neighbours() const;
+  void RangeTreat(float amount);
+  Routine TreatNextFrame(Ref<角色基类> patient, float amount);
 };
 
 }  // namespace tupsanor

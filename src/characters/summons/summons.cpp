@@ -29,12 +29,10 @@ std::vector<Ref<角色基类>> Riders(const 角色基类& platform) {
   return riders;
 }
 
-Area Blast(int damage) {
-  return {.atk = static_cast<float>(damage), .maxHits = 99, .hurtTypes = {HurtType::Boom}};
-}
+Area Blast(float damage) { return {.atk = damage, .maxHits = 99, .hurtTypes = {HurtType::Boom}}; }
 
 // Over three rows, and no bonus or defence changes it.
-Area FixedBlast(int damage) {
+Area FixedBlast(float damage) {
   Area blast = Blast(damage);
   blast.rows = 3;
   blast.buffs = {"固定伤害"};
@@ -71,8 +69,8 @@ Routine Pruvell::Atk_Q() {
 
 void Pruvell::StrikeAt(Vec2 pos) {
   PlayEFAudio(atkAudio, 0.5f);
-  PlayOwnState("A");
-  Cast(Ef, {.pos = pos, .character = this, .atk = static_cast<float>(dmg), .hurtTypes = {HurtType::Skl_E}});
+  Gesture("A");
+  Cast(Ef, {.pos = pos, .character = this, .atk = dmg, .hurtTypes = {HurtType::Skl_E}});
 }
 
 // --- The decoy ---
@@ -86,14 +84,14 @@ void Hemvirel::Describe(Type<Hemvirel>& type) {
 void Hemvirel::TakeCharge(角色基类& decoy, int boomAtk) {
   auto& self = dynamic_cast<Hemvirel&>(decoy);
   self.isformQuenmar = true;
-  self.dmg_A_FromQuenmar = boomAtk;
+  self.dmg_A_FromQuenmar = static_cast<float>(boomAtk);
 }
 
 void Hemvirel::OnInitForPlace() {
   isformQuenmar = boom_ = false;
   PlayEFAudio(placeAudio);
   PlayOwnState("引燃");
-  After(static_cast<float>(time), &Hemvirel::Boom);
+  After(time, &Hemvirel::Boom);
   if (currGrid->Type == GridType::Air) DoBoom(true);
 }
 
@@ -121,7 +119,7 @@ void Quibsen::SetWaken(bool value) {
 
 void Quibsen::OnInitForPlace() {
   SetWaken(false);
-  After(static_cast<float>(唤醒时间), &Quibsen::DoAwake);
+  After(唤醒时间, &Quibsen::DoAwake);
 }
 
 // A stun ends in the idle pose, which would make a sleeping bomb look awake.
@@ -178,7 +176,7 @@ void 烟花筒::Shoot2() {
 
 void 烟花筒::ShootNear(Vec2 target) {
   const Vec2 scatter{RandomFloat(-0.2f, 0.2f), RandomFloat(-0.1f, 0.1f)};
-  const Flight flight{.atk = static_cast<float>(dmg),
+  const Flight flight{.atk = dmg,
                       .pos = Position() + Vec2{0, 0.5f},
                       .vx = static_cast<float>(RandomInt(1000, 1500)),
                       .isParabolic = true,

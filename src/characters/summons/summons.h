@@ -13,7 +13,7 @@ class Pruvell final : public 召唤物基类 {
  public:
   static void Describe(Type<Pruvell>& type);
 
-  int dmg = 0;
+  float dmg = 0;
   const Template* Ef = nullptr;
   const AudioClip* atkAudio = nullptr;
 
@@ -35,9 +35,9 @@ class Hemvirel final : public 角色基类 {
   static void TakeCharge(角色基类& decoy, int boomAtk);
 
   bool isformQuenmar = false;
-  int dmg_A = 0;
-  int dmg_A_FromQuenmar = 0;
-  int time = 0;
+  float dmg_A = 0;
+  float dmg_A_FromQuenmar = 0;
+  float time = 0;
   const AudioClip* boomAudio = nullptr;
   const AudioClip* placeAudio = nullptr;
   const Template* boomEf_33 = nullptr;
@@ -57,8 +57,8 @@ class Quibsen final : public 角色基类 {
  public:
   static void Describe(Type<Quibsen>& type);
 
-  int 唤醒时间 = 0;  // seconds buried
-  int 爆炸伤害 = 0;
+  float 唤醒时间 = 0;  // seconds buried
+  float 爆炸伤害 = 0;
 
   bool Waken() const { return waken_; }
   void SetWaken(bool value);
@@ -81,7 +81,7 @@ class 烟花筒 final : public 角色基类 {
   static void Describe(Type<烟花筒>& type);
 
   const Template* Bullet = nullptr;
-  int dmg = 0;
+  float dmg = 0;
   Ref<Object> ps;
 
  private:

@@ -2,7 +2,6 @@
 #include "battle/grid.h"
 #include "battle/player_manager.h"
 #include "characters/character.h"
-#include "characters/character_registry.h"
 #include "characters/summons/summons.h"
 #include "characters/visitors/wind_field.h"
 #include "hitboxes/character_fields.h"
@@ -55,7 +54,7 @@ class Tranvosk final : public Visitor {
     type.Field("Ef1", &Tranvosk::Ef1).Field("Ef2", &Tranvosk::Ef2).Method("SKL", &Tranvosk::SKL);
   }
 
-  int dmg = 0;
+  float dmg = 0;
   const AudioClip* atkAudio = nullptr;
   const Template* Ef1 = nullptr;  // the slash
   const Template* Ef2 = nullptr;  // the light sword
@@ -67,7 +66,7 @@ class Tranvosk final : public Visitor {
   }
 
   void SKL() {
-    Strike(Ef1, {.atk = static_cast<float>(dmg), .rows = 5, .hurtTypes = {HurtType::Skl_Q}});
+    Strike(Ef1, {.atk = dmg, .rows = 5, .hurtTypes = {HurtType::Skl_Q}});
     PlantSword();
     canBeRetreated = false;
     AfterQ();
@@ -92,7 +91,7 @@ class Hobrask final : public Visitor {
  public:
   static void Describe(Type<Hobrask>& type) { type.Field("伤害", &Hobrask::伤害); }
 
-  int 伤害 = 0;
+  float 伤害 = 0;
 
  private:
   void Arrive() override {
@@ -113,7 +112,7 @@ class Ugrath final : public Visitor {
  public:
   static void Describe(Type<Ugrath>& type) { type.Field("dmg", &Ugrath::dmg); }
 
-  int dmg = 0;
+  float dmg = 0;
 
  private:
   void Arrive() override {
@@ -122,8 +121,7 @@ class Ugrath final : public Visitor {
   }
 
   void SKL() {
-    Strike(Conf().Ugrath鼓舞领域,
-           {.atk = static_cast<float>(dmg), .rows = 3, .hurtTypes = {HurtType::Skl_Q}});
+    Strike(Conf().Ugrath鼓舞领域, {.atk = dmg, .rows = 3, .hurtTypes = {HurtType::Skl_Q}});
     canBeRetreated = false;
     AfterQ();
     Departure();
@@ -136,13 +134,13 @@ class Dervoll final : public Visitor {
  public:
   static void Describe(Type<Dervoll>& type) { type.Field("伤害", &Dervoll::伤害); }
 
-  int 伤害 = 0;
+  float 伤害 = 0;
 
  private:
   static constexpr float kBlessingTime = 20;
 
   void Arrive() override {
-    Fire(Conf().Dervoll的冰晶信标, {.atk = static_cast<float>(伤害),
+    Fire(Conf().Dervoll的冰晶信标, {.atk = 伤害,
                                     .pos = Position(),
                                     .vx = 400,
                                     .targetPos = Position() + Vec2{1, 0},
@@ -152,7 +150,7 @@ class Dervoll final : public Visitor {
   }
 
   void BlessAllies() {
-    for (const auto& ally : 角色管理器::Instance()->GetChars(Position(), kNearby, true, true)) {
+    for (const auto& ally : AlliesAround()) {
       if (!ally.As<Dervoll>() && !ally.As<暖石>()) Bless(*ally);
     }
     AfterQ();
@@ -162,9 +160,7 @@ class Dervoll final : public Visitor {
   static void Bless(角色基类& ally) {
     ally.AddBuff("Dervoll灵风", kBlessingTime);
     ally.SetAttackSpeedBuff(0.3f, kBlessingTime);
-    const Template* wind = Conf().Dervoll的灵风;
-    if (const Ref<Object> old = ally.Child(wind->Name())) old->Get<效果物体基类>()->Destroy();
-    ShowEffect(wind, ally.Position() + Vec2{0.4f, 0.4f}, ally.object())->object()->name = wind->Name();
+    ally.Attach(Conf().Dervoll的灵风, {0.4f, 0.4f});
   }
 };
 REGISTER_TYPE(Dervoll, Visitor);
@@ -186,12 +182,14 @@ REGISTER_TYPE(Trozelm_Gelmarik, Visitor);
 class Skorwel final : public Visitor {
  public:
   static void Describe(Type<Skorwel>& type) {
-    type.Field("dmg", &Skorwel::dmg).Field("Pruvell", &Skorwel::Pruvell).Field("Ef2", &Skorwel::Ef2);
+    type.Field("dmg", &Skorwel::dmg)
+        .Field("Pruvell", &Skorwel::Pruvell)
+        .Field("Ef2", &Skorwel::Ef2);
     type.Field("atkAudio", &Skorwel::atkAudio).Field("atkAudio2", &Skorwel::atkAudio2);
     type.Method("SKL", &Skorwel::SKL).Method("Atk", &Skorwel::Atk);
   }
 
-  int dmg = 0;
+  float dmg = 0;
   const AudioClip* atkAudio = nullptr;
   const AudioClip* atkAudio2 = nullptr;
   const Template* Pruvell = nullptr;
@@ -201,7 +199,8 @@ class Skorwel final : public Visitor {
   void Arrive() override {}
 
   void SKL() {
-    static const CharInfoItem row{.Id = -1, .Name = "Pruvell", .MaxHp = 500, .WeaponType = "召唤物"};
+    static const CharInfoItem row{
+        .Id = -1, .Name = "Pruvell", .MaxHp = 500, .WeaponType = "召唤物"};
     PlayEFAudio(atkAudio);
     if (currGrid->haveOstrubel || currGrid->havePruvell) return;
     const Ref<角色基类> flower = Spawn<角色基类>(Pruvell);
@@ -215,7 +214,7 @@ class Skorwel final : public Visitor {
 
   void Atk() {
     PlayEFAudio(atkAudio2, 0.7f);
-    Strike(Ef2, {.atk = static_cast<float>(dmg), .hurtTypes = {HurtType::Skl_E}});
+    Strike(Ef2, {.atk = dmg, .hurtTypes = {HurtType::Skl_E}});
     AfterE();
   }
 };

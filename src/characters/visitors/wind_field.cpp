@@ -30,11 +30,8 @@ float DyeBonus(Element dye) {
 
 }  // namespace
 
-void CastWindField(int damage, Ref<角色基类> owner) {
-  const Area field{.character = owner,
-                   .atk = static_cast<float>(damage),
-                   .rows = 99,
-                   .hurtTypes = {HurtType::Skl_Q}};
+void CastWindField(float damage, Ref<角色基类> owner) {
+  const Area field{.character = owner, .atk = damage, .rows = 99, .hurtTypes = {HurtType::Skl_Q}};
   Cast(Conf().Hobrask法阵, field)->canHurtAir = true;
 }
 

@@ -24,8 +24,8 @@ class Ylmergo final : public Archon {
     type.Field("figure", &Ylmergo::figure);
   }
 
-  int dmg_A = 0;
-  int dmg_Q = 0;
+  float dmg_A = 0;
+  float dmg_Q = 0;
   const AudioClip* shootAudio = nullptr;
   const AudioClip* Audio_Q = nullptr;
   const Template* Arrow_A = nullptr;
@@ -61,7 +61,7 @@ class Ylmergo final : public Archon {
     figure->Play("shoot");
     const Vec2 muzzle = (Layered() ? shootOff : shootOff_meme)->Position();
     for (const float rise : {-2.f, 0.f, 2.f}) {
-      Launch(Arrow_A, {.atk = static_cast<float>(dmg_A),
+      Launch(Arrow_A, {.atk = dmg_A,
                        .pos = muzzle,
                        .vx = 500,
                        .targetPos = muzzle + Vec2{10, rise},
