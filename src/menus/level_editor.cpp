@@ -92,7 +92,9 @@ void 自定义关卡面板::SetUI() {
   totalWaveSlider->SetValueQuietly(float(level.totalWave));
   ShowMajorWaves();
   for (const Ref<魔物卡片>& card : Group->GetAllInChildren<魔物卡片>()) {
-    card->SetColor(Contains(level.Akumas, card->akumaInfoItem->Name));
+    // Colouring a card makes a sound, so those that are right already are left alone.
+    const bool chosen = Contains(level.Akumas, card->akumaInfoItem->Name);
+    if (chosen == (card->BackImage->color == kWhite)) card->SetColor(chosen);
   }
   // The controls' limits hold for an imported level too.
   SetLevelName();
