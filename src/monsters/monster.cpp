@@ -200,6 +200,19 @@ void 魔物基类::PlayClip(std::string_view suffix, float fade) {
   if (animator) animator->CrossFade(ObjectName() + std::string(suffix), fade);
 }
 
+void 魔物基类::Collapse(std::string_view suffix, float clipSpeed) {
+  SetCurrState(AkumaState::Paralyzed);
+  PlayClip(suffix);
+  // A push in the same frame has halted the animator, and nothing else would start it again.
+  if (!isFrozen) animator->speed = clipSpeed;
+}
+
+Routine 魔物基类::AwaitMelee(std::string suffix) {
+  AttackAnimation = ObjectName() + suffix;
+  while (currState != AkumaState::Attack) co_await Seconds(1);
+  PlayClip(suffix);
+}
+
 void 魔物基类::SetWalkClip(std::string_view suffix) {
   WalkAnimation = ObjectName() + std::string(suffix);
   if (currState == AkumaState::Walk) UpdateAnimation();
@@ -229,6 +242,12 @@ Ref<网格> 魔物基类::TargetCell() const {
 
 bool 魔物基类::FreeToShoot() const {
   return !isFrozen && Position().x <= kShootingEdge && currState == AkumaState::Walk && currGrid;
+}
+
+Ref<网格> 魔物基类::TakeAim() {
+  const Ref<网格> target = FreeToShoot() ? TargetCell() : nullptr;
+  if (target) SetCurrState(AkumaState::Aim);
+  return target;
 }
 
 void 魔物基类::CreateIce() {

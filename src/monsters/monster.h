@@ -223,8 +223,14 @@ class 魔物基类 : public AuraBearer {
   Ref<网格> TargetCell() const;
   // Walking on a cell of the visible field, and not frozen.
   bool FreeToShoot() const;
+  // If it is free to shoot and has a target, stops to aim, and gives the target's cell.
+  Ref<网格> TakeAim();
   // Cross-fades to the state named by its kind and the suffix, such as "瘫痪".
   void PlayClip(std::string_view suffix, float fade = 0.1f);
+  // Paralyses it for as long as the clip of that suffix takes at that speed.
+  void Collapse(std::string_view suffix = "瘫痪", float clipSpeed = 1);
+  // Makes that clip its attack, and ends once it is playing it in melee.
+  Routine AwaitMelee(std::string suffix);
   // From now on it walks with the state of that suffix.
   void SetWalkClip(std::string_view suffix);
   // Whether it has left the row behind, on its way from that cell to the stone.
@@ -286,7 +292,7 @@ class 魔物基类 : public AuraBearer {
   float AbsorbByShields(float& damage);
   void ShowHurtNum(const tupsanor::Hurt& hurt, float value, bool isShield);
   void InitShieldHealthBar(float fullValue);
-  void Flash(float seconds);
+  void FlashBody(float seconds);
   Routine FadeFlash(float seconds, std::vector<Ref<SpriteRenderer>> sprites);
 
   void Tint(Color color);

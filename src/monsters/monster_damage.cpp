@@ -17,6 +17,9 @@ namespace tupsanor {
 
 namespace {
 
+// The flash fades with the time that it has left: a hit's tenth of a second starts half white.
+constexpr float kFlashPerSecond = 5;
+
 // How strongly the element of a hit (row) works on that of an armour (column).
 constexpr int InteractionMatrix[7][7] = {
     // 火 水 雷 冰 风 岩 草
@@ -77,7 +80,7 @@ void 魔物基类::Hurt(const Hit& incoming) {
   }
   if (hit.element == Element::物理) StackLightSwords(elementless ? 2 : 1);
   if (damage > 0) ShowHurtNum(hurt, damage, false);
-  if (actualHp > 0) Flash(0.1f);
+  if (actualHp > 0) FlashBody(0.1f);
 }
 
 Hurt 魔物基类::CalculateDmg(const Hit& hit) {
@@ -199,7 +202,7 @@ void 魔物基类::StartColorEF(float hurtLength, Ref<SpriteRenderer> sp) {
 }
 
 // One routine serves the whole body, and a new hit takes it over.
-void 魔物基类::Flash(float seconds) {
+void 魔物基类::FlashBody(float seconds) {
   flash_.Stop();
   if (!dead_) flash_ = Run(FadeFlash(seconds, sps));
 }
@@ -207,7 +210,7 @@ void 魔物基类::Flash(float seconds) {
 Routine 魔物基类::FadeFlash(float seconds, std::vector<Ref<SpriteRenderer>> sprites) {
   std::erase_if(sprites, [](const auto& sprite) { return !sprite || !CanFlash(*sprite); });
   for (; seconds > 0; seconds -= Time::Delta()) {
-    for (const auto& sprite : sprites) sprite->flash = seconds;
+    for (const auto& sprite : sprites) sprite->flash = seconds * kFlashPerSecond;
     co_await NextFrame();
   }
   for (const auto& sprite : sprites) sprite->flash = 0;

@@ -233,6 +233,24 @@ TEST_F(BossTest, CorruptedFlowerRollsNothingUntilItHasAimedAndHopsFirstWhenSmall
   EXPECT_EQ(boss_->lineNums, std::vector{boss_->Row()});
 }
 
+TEST_F(BossTest, CorruptedFlowerSlainInItsFirstStageStaysInItsDeath) {
+  Meet("Hamzukel-7");
+  Kill();
+  Tap();
+  EXPECT_EQ(boss_->stage, 1);
+  EXPECT_EQ(Clip(), "魔化Dezmolt死亡");
+}
+
+TEST_F(BossTest, DragonSpitsOnlyAtALiveTraveller) {
+  for (const bool alive : {true, false}) {
+    Meet("1-20");
+    if (!alive) 角色管理器::Instance()->travller = nullptr;
+    boss_->animator->Play("Yrvandel技能3");
+    Pass(1.5f);
+    EXPECT_EQ(Made("Yrvandel的风弹").size(), alive ? 1u : 0u);
+  }
+}
+
 TEST_F(BossTest, DragonIsParalysedByTheHitAfterHisShieldAndLosesAQuarter) {
   Meet("1-20");
   boss_->Hurt({.value = 100000});

@@ -1,5 +1,6 @@
 #include "battle/obstacle.h"
 #include "monsters/grunts/shooters.h"
+#include "services/game_conf.h"
 #include "support/game/monster_test.h"
 
 namespace tupsanor {
@@ -62,6 +63,17 @@ TEST_F(GruntTest, TheIceShamanCrushesACellWithAPlatformThatAPushKnocksShootersOf
   EXPECT_NEAR(archer->Position().y, ground, 1e-4);
   EXPECT_FALSE(archer->isFlying);
   EXPECT_TRUE(platform->drivers.empty());
+}
+
+TEST_F(GruntTest, AShooterWhoWalksOffAPlatformComesDown) {
+  EnterLevel();
+  障碍物基类::Occupy(Conf().冰台, Cell(0, 8));
+  const Ref<魔物基类> archer = SpawnAkuma("射手Tobrunk人", 0, 9);
+  const float ground = archer->Position().y;
+  ASSERT_TRUE(PassUntil([&] { return archer->isFlying; }));
+  ASSERT_TRUE(PassUntil([&] { return archer->Position().x < Cell(0, 7)->position.x; }));
+  EXPECT_FALSE(archer->isFlying);
+  EXPECT_NEAR(archer->Position().y, ground, 1e-4);
 }
 
 TEST_F(GruntTest, TheWaterShamanHealsTheForemostMonsterOfItsRow) {

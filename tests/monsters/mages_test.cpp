@@ -22,6 +22,17 @@ TEST_F(MagesTest, TheBubbleTakesEveryHitThenBreaksAndComesBack) {
   EXPECT_FALSE(mage->Collider->Enabled());
 }
 
+TEST_F(MagesTest, ABubbleBrokenInTheFrameOfAPushStillComesBack) {
+  EnterLevel();
+  PlaceDummy(0, 5);
+  const Ref<魔物基类> mage = SpawnAkuma("火护罩法师", 0, 5.5f);
+  ASSERT_TRUE(PassUntil([&] { return mage->currState == AkumaState::Attack; }));
+  mage->Repulsed(0.5f, 1);
+  mage->Hurt({.value = mage->Shield->maxHp});
+  ASSERT_EQ(mage->currState, AkumaState::Paralyzed);
+  EXPECT_TRUE(PassUntil([&] { return mage->ShieldHolds(); }, 10));
+}
+
 TEST_F(MagesTest, InTheChallengeItsOwnElementMendsTheBubbleEveryThreeSeconds) {
   EnterLevel("1-4", {.challenge = true});
   const auto mage = SpawnAkuma("水护罩法师", 0, 8);

@@ -1,5 +1,6 @@
 #include "support/game/monster_test.h"
 
+#include "characters/melee/drosvel.h"
 #include "hitboxes/effect.h"
 #include "hud/health_bar.h"
 #include "hud/ui_manager.h"
@@ -214,6 +215,60 @@ TEST_F(MonsterBaseTest, ArtifactsRewardAFreezeAndAKill) {
   Grunt()->Hurt({.value = 1e6f, .character = dummy});
   EXPECT_EQ(dummy->timer_E, kForever);
   EXPECT_TRUE(dummy->HasBuff("赌徒CD"));
+}
+
+TEST_F(MonsterBaseTest, AHitFlashesBrightlyEnoughToBeSeen) {
+  const Ref<魔物基类> grunt = Grunt();
+  grunt->Hurt({.value = 1});
+  EXPECT_GT(grunt->sps.front()->flash, 0.3f);
+  Pass(0.15f);
+  EXPECT_EQ(grunt->sps.front()->flash, 0);
+}
+
+TEST_F(MonsterBaseTest, ASecondSuperconductNeitherDeepensNorProlongsTheWeakness) {
+  const Ref<魔物基类> grunt = Grunt();
+  grunt->Superconduct();
+  Pass(6);
+  grunt->Superconduct();
+  EXPECT_EQ(grunt->ElementDMGRES[物理], -0.25f);
+  Pass(6.5f);
+  EXPECT_EQ(grunt->ElementDMGRES[物理], 0);
+  EXPECT_EQ(grunt->superconductTimer, 6);
+}
+
+TEST_F(MonsterBaseTest, AColdOrderPaysOnlyForADeathWithinItsWindow) {
+  const auto drosvel = PlaceChar<Drosvel_Kedravo1>("Drosvel·Kedravo", 4, 0);
+  const Ref<魔物基类> early = Grunt(), late = Grunt();
+  for (const Ref<魔物基类>& grunt : {early, late}) grunt->AddColdOrder(drosvel);
+  Pass(4.5f);
+  early->SetHp(0);
+  EXPECT_EQ(drosvel->Frost(), 1);
+  Pass(1);
+  late->SetHp(0);
+  EXPECT_EQ(drosvel->Frost(), 1);
+}
+
+TEST_F(MonsterBaseTest, RunBuffsStripAHitOfItsElementAndHealTheStriker) {
+  AddRunBuff("断绝深仇");
+  AddRunBuff("愈战弥坚");
+  const Ref<角色基类> striker = PlaceDummy(4, 0);
+  striker->SetHp(kDummyHp / 2);
+  const Ref<魔物基类> grunt = Grunt();
+  grunt->Hurt({.value = 1, .element = 火, .elementAmount = 1, .character = striker});
+  EXPECT_FALSE(grunt->HasElement(火));
+  EXPECT_FLOAT_EQ(striker->Hp(), kDummyHp * 0.55f);
+}
+
+TEST_F(MonsterBaseTest, TheTowerScalesAMonsterAndScoresItsDistanceFromTheStone) {
+  const float plainHp = Grunt()->maxHp;
+  Level().currLevelName = "Quarvenne1-1";
+  Player().abyssMajorWaveNum = 10;
+  const Ref<魔物基类> grunt = Grunt();
+  EXPECT_FLOAT_EQ(grunt->maxHp, plainHp * 1.6f);
+  EXPECT_FLOAT_EQ(grunt->atkBonus, 1.6f);
+  const float distance = grunt->Position().x - Object::Find("Tupsanor")->Position().x;
+  grunt->SetHp(0);
+  EXPECT_EQ(Level().Score(), ToInt((grunt->akumaInfo->Weight + 2) * distance));
 }
 
 TEST_F(MonsterBaseTest, DiesOnceWhenAReactionInsideTheHitKillsIt) {

@@ -46,9 +46,7 @@ void Dezmolt基类::OnArmorValueChange() {
 }
 
 void Dezmolt基类::StartShootAnimation() {
-  if (!FreeToShoot()) return;
-  targetGrid_ = TargetCell();
-  if (targetGrid_) SetCurrState(AkumaState::Aim);
+  if (const Ref<网格> target = TakeAim()) targetGrid_ = target;
 }
 
 void Dezmolt基类::ShootBall() {

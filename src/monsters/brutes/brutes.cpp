@@ -1,4 +1,5 @@
-// The brutes, who are too heavy to be knocked up: two behind great shields, and one with a fire axe.
+// The brutes, who are too heavy to be knocked up: two behind great shields, and one with a fire
+// axe.
 #include "battle/grid.h"
 #include "monsters/grunts/gear.h"
 #include "services/tables.h"
@@ -7,19 +8,11 @@ namespace tupsanor {
 namespace {
 
 class Tobrunk暴徒基类 : public 魔物基类 {
- public:
-  void Hurt(const Hit& hit) override {
-    魔物基类::Hurt(hit);
-    OnHurt_(hit);
-  }
-
  protected:
   Vec2 OffsetPos() const override { return {0, 0.6f}; }
   const AudioClip* AttackAudioClip() const override { return Conf().Tobrunk人攻击; }
   Element Element_A() const override { return Element::物理; }
   void OnInit() override { repulseResistanceProportion = 0.7f; }
-  // After each hit, with the hit as it arrived.
-  virtual void OnHurt_(const Hit& /*hit*/) {}
 };
 REGISTER_TYPE(Tobrunk暴徒基类, 魔物基类);
 

@@ -1,5 +1,5 @@
-// The kings, who wear ice armour, throw a ball at half their health and another at a tenth, and in the
-// challenge mode smash the ground.
+// The kings, who wear ice armour, throw a ball at half their health and another at a tenth, and in
+// the challenge mode smash the ground.
 #include "battle/grid.h"
 #include "battle/level_manager.h"
 #include "monsters/monster.h"
@@ -102,11 +102,7 @@ class Tobrunk王基类 : public 魔物基类 {
                                     .parabolic = true});
   }
 
-  Routine DoSmash() {
-    AttackAnimation = ObjectName() + "砸地";
-    while (currState != AkumaState::Attack) co_await Seconds(1);
-    PlayClip("砸地");
-  }
+  Routine DoSmash() { return AwaitMelee("砸地"); }
 
   void Smash() {
     PlayEFAudio(Conf().Tobrunk王砸地, 0.7f);

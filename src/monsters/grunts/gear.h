@@ -91,6 +91,13 @@ class FlameBearer : public Base {
   const Sprite* extinguish = nullptr;
   Ref<SpriteRenderer> weapon;
 
+  void Hurt(const Hit& hit) override {
+    Base::Hurt(hit);
+    const bool lit = this->HasElement(Element::火);
+    weapon->sprite = lit ? burn : extinguish;
+    this->actualElement_A = lit ? Element::火 : Element::物理;
+  }
+
  protected:
   template <class T>
   static void DescribeFlame(Type<T>& type) {
@@ -104,11 +111,6 @@ class FlameBearer : public Base {
     Base::OnInit();
     this->AddElement(Element::火);
     weapon->sprite = burn;
-  }
-  void OnHurt_(const Hit&) override {
-    const bool lit = this->HasElement(Element::火);
-    weapon->sprite = lit ? burn : extinguish;
-    this->actualElement_A = lit ? Element::火 : Element::物理;
   }
 };
 

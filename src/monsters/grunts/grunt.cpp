@@ -13,23 +13,31 @@ REGISTER_TYPE(PlatformClimber, Tobrunk人基类);
 
 const AudioClip* Tobrunk人基类::AttackAudioClip() const { return Conf().Tobrunk人攻击; }
 
-void Tobrunk人基类::Hurt(const Hit& hit) {
-  魔物基类::Hurt(hit);
-  OnHurt_(hit);
-}
-
 void PlatformClimber::OnTriggerEnter(tupsanor::Collider& other) {
   const Ref<台> table = other.Get<台>();
   if (!table || isFlying || !currGrid || !Contains(table->lineNums, Row())) return;
+  if (IsPast(*table)) return;
   Table = table;
   if (!Contains(table->drivers, this)) table->drivers.push_back(this);
   Fly({(table->Position().x + Position().x) / 2, Position().y}, true);
 }
 
+void PlatformClimber::Update() {
+  魔物基类::Update();
+  if (Table && IsPast(*Table)) StepDown();
+}
+
+bool PlatformClimber::IsPast(const 台& table) const {
+  return Position().x < table.Position().x - 网格管理器::GridWidth / 2;
+}
+
 Routine PlatformClimber::DoRepulsed(float time, float speed, Ref<角色基类> chara) {
   if (currState == AkumaState::Aim) SetCurrState(AkumaState::Walk);
   co_await 魔物基类::DoRepulsed(time, speed, chara);
-  if (!Table) co_return;
+  if (Table) StepDown();
+}
+
+void PlatformClimber::StepDown() {
   LeaveTable();
   isFlying = false;
   Fly(Position(), false);

@@ -7,15 +7,10 @@
 namespace tupsanor {
 
 class Tobrunk人基类 : public 魔物基类 {
- public:
-  void Hurt(const Hit& hit) override;
-
  protected:
   Vec2 OffsetPos() const override { return {0, 0.2f}; }
   const AudioClip* AttackAudioClip() const override;
   Element Element_A() const override { return Element::物理; }
-  // After each hit, with the hit as it arrived.
-  virtual void OnHurt_(const Hit& /*hit*/) {}
 };
 
 class Tobrunk人 final : public Tobrunk人基类 {};
@@ -25,12 +20,15 @@ class PlatformClimber : public Tobrunk人基类 {
   bool Senses(std::string_view tag) const override { return tag == "Char" || tag == "Barrier"; }
   // Only looks for platforms: its melee starts from a lasting contact.
   void OnTriggerEnter(tupsanor::Collider& other) override;
+  void Update() override;
 
  protected:
   void OnDead(bool /*isUsual*/) override { LeaveTable(); }
   Routine DoRepulsed(float time, float speed, Ref<角色基类> chara) override;
 
  private:
+  bool IsPast(const 台& table) const;
+  void StepDown();
   void LeaveTable();
 };
 

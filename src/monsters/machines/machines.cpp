@@ -20,11 +20,6 @@ void 古代机兵基类::Harden(float repulseProportion) {
   ElementDMGRES[Element::物理] = 0.25f;
 }
 
-void 古代机兵基类::Stall(std::string_view clip) {
-  PlayClip(clip);
-  SetCurrState(AkumaState::Paralyzed);
-}
-
 // --- The guard ---
 
 void 古代机兵::Describe(Type<古代机兵>& type) {
@@ -65,7 +60,7 @@ void 古代机兵::Paralyze() {
   counter_ = 0;
   // Arrows that were already in the air must not lower its defence twice for one recovery.
   if (currState == AkumaState::Paralyzed) return;
-  Stall("瘫痪");
+  Collapse();
   AddLastingBonus(0, -0.35f);
 }
 
@@ -77,10 +72,8 @@ void 古代机兵::Recover() {
 }
 
 Routine 古代机兵::Windmill() {
-  AttackAnimation = ObjectName() + "大风车";
-  while (currState != AkumaState::Attack) co_await Seconds(1);
+  co_await AwaitMelee("大风车");
   PlayEFAudio(Conf().古代机兵大风车, 0.7f);
-  PlayClip("大风车");
   windmilling = true;
   After(10, &古代机兵::WindwillCancel);
 }
@@ -156,14 +149,14 @@ void 古代重甲::Hurt(const Hit& hit) {
 
 void 古代重甲::SetEyeCounter(int value) {
   eyeCounter_ = value;
-  if (value > 4) Stall("瘫痪");
+  if (value > 4) Collapse();
 }
 
 void 古代重甲::SetFootCounter(int value) {
   footCounter_ = value;
   if (value <= 1) return;
   canWalk = false;
-  Stall("脚部瘫痪");
+  Collapse("脚部瘫痪");
   After(10, &古代重甲::Recover_Foot);
 }
 

@@ -16,7 +16,6 @@ class 古代机兵基类 : public 魔物基类 {
   void Harden(float repulseProportion);
   // Not every hit on a weak point tells.
   static bool Tells() { return Chance(61); }
-  void Stall(std::string_view clip);
 };
 
 class 古代机兵 final : public 古代机兵基类 {

@@ -1,9 +1,7 @@
 #include "monsters/mages/ward_mages.h"
 
 #include "battle/grid.h"
-#include "battle/reactions.h"
 #include "hitboxes/projectile.h"
-#include "monsters/shield.h"
 #include "platform/platform.h"
 #include "services/audio/audio_manager.h"
 #include "services/game_conf.h"
@@ -34,14 +32,6 @@ void 护罩法师基类::OnInit() {
   Every(blinkPeriod, blinkPeriod, &护罩法师基类::Flash);
 }
 
-void 护罩法师基类::CreatShield() {
-  element_Unabated = {Element_A()};
-  AddElement(Element_A());
-  if (IsDead()) return;
-  Shield->Init(7.5f * maxHp);
-  Shield->elementValue = 30;
-}
-
 void 护罩法师基类::Hurt(const Hit& hit) {
   if (!ShieldHolds()) return 魔物基类::Hurt(hit);
   OnHurtShield(hit);
@@ -54,26 +44,7 @@ void 护罩法师基类::OnHurtShield(const Hit& hit) {
     treatTimer_ = false;
     After(3, &护罩法师基类::ResetTreatTimer);
   }
-  const float wear =
-      CarculateShieldHurt(hit.element, Element_A(), hit.elementAmount, hit.poiseDamage);
-  Shield->Hurt(
-      {.value = wear * (Shield->maxHp / static_cast<float>(Shield->elementValue)) + hit.value});
-  元素反应管理器::ElementLogoUpdate(ElementLogoColumn, Shield->elementsOnBody);
-  if (!ShieldHolds() && currState != AkumaState::Paralyzed) Paralyze();
-}
-
-void 护罩法师基类::Paralyze() {
-  Collider->SetEnabled(true);
-  element_Unabated.clear();
-  SetCurrState(AkumaState::Paralyzed);
-  PlayClip("瘫痪");
-  if (Challenge()) animator->speed = 1.43f;
-}
-
-void 护罩法师基类::Recover() {
-  Collider->SetEnabled(false);
-  CreatShield();
-  SetCurrState(AkumaState::Walk);
+  Bubbled::OnHurtShield(hit);
 }
 
 void 护罩法师基类::Flash() {
@@ -85,11 +56,10 @@ void 护罩法师基类::Flash() {
 void 护罩法师基类::DoFlash() { object()->Move({-1.4f, 0}); }
 
 void 护罩法师基类::Shoot() {
-  if (!FreeToShoot()) return;
-  targetGrid_ = TargetCell();
-  if (!targetGrid_) return;
+  const Ref<网格> target = TakeAim();
+  if (!target) return;
+  targetGrid_ = target;
   PlayEFAudio(Conf().护罩法师吟诵, 0.4f);
-  SetCurrState(AkumaState::Aim);
 }
 
 void 护罩法师基类::ShootBullet() {

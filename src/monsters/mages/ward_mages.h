@@ -2,11 +2,11 @@
 // now and then, and lie helpless for a while when the bubble breaks.
 #pragma once
 
-#include "monsters/monster.h"
+#include "monsters/bubble.h"
 
 namespace tupsanor {
 
-class 护罩法师基类 : public 魔物基类 {
+class 护罩法师基类 : public Bubbled<魔物基类> {
  public:
   static void Describe(Type<护罩法师基类>& type);
 
@@ -24,9 +24,7 @@ class 护罩法师基类 : public 魔物基类 {
   virtual void CastAt(Vec2 cell) = 0;
 
  private:
-  void CreatShield();
-  void Paralyze();
-  void Recover();
+  Bubble BubbleSize() const override { return {.lives = 7.5f, .elementValue = 30}; }
   void ResetTreatTimer() { treatTimer_ = true; }
   void Flash();
   void DoFlash();

@@ -35,9 +35,8 @@ class 旋风球 final : public 魔物基类 {
 
   void Fall_() {
     if (!isFlying || falled_) return;
-    SetCurrState(AkumaState::Paralyzed);
     PlayEFAudio(Conf().旋风球坠落, 0.7f);
-    PlayClip("坠落");
+    Collapse("坠落");
     WalkAnimation = ObjectName() + "地面行走";
     isFlying = false;
     falled_ = true;

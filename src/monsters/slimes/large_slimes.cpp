@@ -34,9 +34,7 @@ void SpittingSlime::StartShooting(float challengePeriod) {
 }
 
 void SpittingSlime::StartShootAnimation() {
-  if (!CanSpit() || !FreeToShoot()) return;
-  targetGrid = TargetCell();
-  if (targetGrid) SetCurrState(AkumaState::Aim);
+  if (const Ref<网格> target = CanSpit() ? TakeAim() : nullptr) targetGrid = target;
 }
 
 void SpittingSlime::ShootBall() {

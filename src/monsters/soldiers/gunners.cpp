@@ -1,4 +1,5 @@
-// The soldiers with guns: two heavy gunners, and the skirmisher who fires from the edge of the field.
+// The soldiers with guns: two heavy gunners, and the skirmisher who fires from the edge of the
+// field.
 #include "battle/grid.h"
 #include "battle/level_manager.h"
 #include "hitboxes/projectile.h"
@@ -126,9 +127,7 @@ class 火铳游击兵 final : public ArmouredSoldier {
   }
 
   void CheckShoot() {
-    if (!FreeToShoot() || Position().x >= StayX || !TargetCell()) return;
-    Taunt(Conf().火铳嘲讽);
-    SetCurrState(AkumaState::Aim);
+    if (Position().x < StayX && TakeAim()) Taunt(Conf().火铳嘲讽);
   }
 
   void Shoot() {
@@ -136,10 +135,11 @@ class 火铳游击兵 final : public ArmouredSoldier {
     PlayEFAudio(Conf().火铳射击, 0.7f);
     const Vec2 muzzle = Position() + createArrowOffsetPos;
     const Ref<网格> targetGrid = TargetCell();
-    Fire(Conf().火铳游击兵的子弹, {.atk = 子弹伤害,
-                                   .from = muzzle,
-                                   .vx = -800,
-                                   .target = targetGrid ? targetGrid->position : muzzle - Vec2{1, 0}});
+    Fire(Conf().火铳游击兵的子弹,
+         {.atk = 子弹伤害,
+          .from = muzzle,
+          .vx = -800,
+          .target = targetGrid ? targetGrid->position : muzzle - Vec2{1, 0}});
   }
 };
 REGISTER_TYPE(火铳游击兵, ArmouredSoldier);

@@ -20,13 +20,6 @@ void Kastrovel基类::Taunt(const AudioClip* clip) {
   if (Chance(20)) PlayEFAudio(clip, 0.7f);
 }
 
-void Kastrovel基类::Collapse(float clipSpeed) {
-  SetCurrState(AkumaState::Paralyzed);
-  PlayClip("瘫痪");
-  // The clip times the paralysis, which must not depend on how fast it was walking.
-  if (!isFrozen) animator->speed = clipSpeed;
-}
-
 void ArmouredSoldier::Describe(Type<ArmouredSoldier>& type) {
   type.Field("armour", &ArmouredSoldier::armour)
       .Method("RecoverFromParalyze", &ArmouredSoldier::RecoverFromParalyze);

@@ -15,8 +15,6 @@ class Kastrovel基类 : public 魔物基类 {
 
   // Heard one time in five.
   static void Taunt(const AudioClip* clip);
-  // Stays down until the paralysis clip, played at that speed, ends.
-  void Collapse(float clipSpeed = 1);
 };
 
 class ArmouredSoldier : public Kastrovel基类 {

@@ -1,10 +1,9 @@
-// 冰Mabrezzo术士: keeps three ice fireflies around its bubble and sets off ice bursts, except while it
-// lies paralysed with the bubble broken.
+// 冰Mabrezzo术士: keeps three ice fireflies around its bubble and sets off ice bursts, except while
+// it lies paralysed with the bubble broken.
 #include "battle/grid.h"
 #include "battle/level_manager.h"
-#include "battle/reactions.h"
 #include "battle/spawner.h"
-#include "monsters/shield.h"
+#include "monsters/bubble.h"
 #include "monsters/slimes/fireflies.h"
 #include "monsters/soldiers/soldier.h"
 #include "platform/platform.h"
@@ -14,7 +13,7 @@
 namespace tupsanor {
 namespace {
 
-class 冰Mabrezzo术士 final : public Kastrovel基类, public MabrezzoMother {
+class 冰Mabrezzo术士 final : public Bubbled<Kastrovel基类>, public MabrezzoMother {
  public:
   static void Describe(Type<冰Mabrezzo术士>& type) {
     type.Field("冰爆伤害", &冰Mabrezzo术士::冰爆伤害)
@@ -35,44 +34,19 @@ class 冰Mabrezzo术士 final : public Kastrovel基类, public MabrezzoMother {
   }
 
   void OnHurtShield(const Hit& hit) override {
-    if (IsDead()) return;
     StartColorEF(0.2f, Shield->Renderer());
-    const float wear =
-        CarculateShieldHurt(hit.element, Element::冰, hit.elementAmount, hit.poiseDamage);
-    const float pointsPerWear = Shield->maxHp / static_cast<float>(Shield->elementValue);
-    Shield->Hurt({.value = wear * pointsPerWear + hit.value});
-    元素反应管理器::ElementLogoUpdate(ElementLogoColumn, Shield->elementsOnBody);
-    if (!ShieldHolds() && currState != AkumaState::Paralyzed) Paralyze();
+    Bubbled::OnHurtShield(hit);
   }
 
  private:
   Element Element_A() const override { return Element::冰; }
+  Bubble BubbleSize() const override { return {.lives = 3, .elementValue = 20}; }
 
   void OnInit_() override {
     if (!LevelManager::Fighting()) return;
     CreatShield();
     InvokeCreateCryoMabrezzo();
     Every(冰爆间隔, 冰爆间隔, &冰Mabrezzo术士::IceBoom);
-  }
-
-  void CreatShield() {
-    element_Unabated = {Element::冰};
-    AddElement(Element::冰);
-    if (IsDead()) return;
-    Shield->Init(3 * maxHp);
-    Shield->elementValue = 20;
-  }
-
-  void Paralyze() {
-    Collider->SetEnabled(true);
-    element_Unabated.clear();
-    Collapse(ByMode(1.f, 1.43f));
-  }
-
-  void Recover() {
-    Collider->SetEnabled(false);
-    CreatShield();
-    SetCurrState(AkumaState::Walk);
   }
 
   void IceBoom() {
