@@ -9,7 +9,8 @@
 namespace tupsanor {
 namespace {
 
-const Names kNodeKeys = {"extends", "name", "tag", "pos", "rot", "scale", "active", "children"};
+const Names kNodeKeys = {"extends", "name",  "class",  "tag",     "pos",
+                         "rot",     "scale", "active", "children"};
 
 std::vector<Data> BasesOf(const Data& node) {
   const Data* bases = node.Find("extends");
@@ -121,12 +122,17 @@ class TemplateBuilder {
     for (const Data& item : node.AsMap()) {
       if (Contains(kNodeKeys, item.key)) {
         ReadNodeKey(object, item);
+      } else if (const Data* borrowed = node.Find("class"); borrowed && item.key == object.name) {
+        Data renamed = item;
+        renamed.key = borrowed->AsText();
+        AddEntry(entries, renamed);
       } else {
         AddEntry(entries, item);
       }
     }
     for (Entry& entry : entries) {
-      if (!entry.type->create) entry.fields.Fail(entry.fields.key + " is abstract; name a subclass");
+      if (!entry.type->create)
+        entry.fields.Fail(entry.fields.key + " is abstract; name a subclass");
       pending_.emplace_back(object.Attach(*entry.type), std::move(entry.fields));
     }
     const Data* children = node.Find("children");
