@@ -39,6 +39,8 @@ TEST_F(Templates, EachFaultIsOneLineWithItsPlaceAndASuggestion) {
       {"Animator: {states: {a: {events: [[0, Not, x]]}}}\n  Probe: {}",
        "unknown method 'Not'; did you mean 'Note'?"},
       {"extends: case6", "'case6' extends itself (case6 > case6); remove one link"},
+      {"rot: nan", "expected a number, such as 1.5, not 'nan'"},
+      {"Animator: {states: {a: {length: 1e-6}}}", "the length must be at least 0.001 s"},
       {"pos: [1, 2}", "illegal flow end; check the brackets and the indentation"},
   };
   WriteContent("templates/sound.yaml", "sound: {}");

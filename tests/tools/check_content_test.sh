@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check-content must be able to fail: one faulty template in a copy of the content is enough.
+# check-content must be able to fail, and to outlive the tables that its other checks need.
 set -euo pipefail
 check=$1 content=$2
 copy=$(mktemp -d)
@@ -7,5 +7,11 @@ trap 'rm -rf "$copy"' EXIT
 
 cp -rs "$content/." "$copy"
 printf 'faulty:\n  Colider: {}\n' >"$copy/templates/faulty.yaml"
+for table in LevelInfo DialogueInfo; do
+  rm "$copy/$table.yaml"
+  echo 'rows: [' >"$copy/$table.yaml"
+done
 if "$check" "$copy" >"$copy/output"; then exit 1; fi
 grep -F "templates/faulty.yaml:2: unknown behaviour 'Colider'; did you mean 'Collider'?" "$copy/output"
+grep -F "LevelInfo.yaml:2: " "$copy/output"
+grep -F " faults, " "$copy/output"

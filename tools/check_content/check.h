@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/assets/resources.h"
+
 namespace tupsanor {
 
 // Anything logged as an error, or thrown, is a fault too.
@@ -19,6 +21,15 @@ class Report {
 
   int missing = 0;
 };
+
+// Ends the check when the table is not to be had.
+template <class Table>
+const Table& TableOf() {
+  const std::string name = ClassName(typeid(Table));
+  const Table* table = LoadResource<Table>(name);
+  if (!table) throw ContentError(name + ".yaml is absent or faulty");
+  return *table;
+}
 
 //   const ContentCheck check("tables", [](Report& report) { … });
 struct ContentCheck {

@@ -44,9 +44,9 @@ void CheckWaves(Report& report, const AkumaInfo& monsters, const LevelInfoItem& 
 
 void CheckLevels(Report& report) {
   const ModeManager modes;
-  for (const LevelInfoItem& row : LoadResource<LevelInfo>("LevelInfo")->LevelInfoList) {
+  for (const LevelInfoItem& row : TableOf<LevelInfo>().LevelInfoList) {
     CheckMode(report, modes, row);
-    CheckWaves(report, *LoadResource<AkumaInfo>("AkumaInfo"), row);
+    CheckWaves(report, TableOf<AkumaInfo>(), row);
     const bool tower = Contains(row.Name, "Quarvenne");
     const std::string picture = "图片/关卡背景/" + (tower ? Split(row.Name, "-")[0] : row.Name);
     if (!LoadResource<Sprite>(picture)) report.Missing(picture);

@@ -22,8 +22,7 @@ constexpr const char* kClips[] = {"开场动画", "开场",     "获得风元素
 
 // 0 when there is no such dialogue.
 int LineCount(int diaId) {
-  for (const DialogueInfoItem& row :
-       LoadResource<DialogueInfo>("DialogueInfo")->DialogueInfoItemList) {
+  for (const DialogueInfoItem& row : TableOf<DialogueInfo>().DialogueInfoItemList) {
     const std::vector<DialogueLine>& lines = row.DialogueLineList;
     if (!lines.empty() && lines.front().diaId == diaId) return Count(lines);
   }
@@ -35,7 +34,7 @@ void RequireDialogue(Report& report, int diaId) {
 }
 
 void RequirePage(Report& report, const std::string& name) {
-  if (FindRow(LoadResource<TutorialInfo>("TutorialInfo")->TutorialInfoList, name)) return;
+  if (FindRow(TableOf<TutorialInfo>().TutorialInfoList, name)) return;
   report.Fault("there is no tutorial page " + name);
 }
 
@@ -52,7 +51,7 @@ void CheckClip(Report& report, const std::string& name, bool isMovrelt) {
 void CheckStory(Report& report) {
   const DialogueManager story;
   for (const auto& [moment, told] : story.levelTips) {
-    if (!FindRow(LoadResource<LevelInfo>("LevelInfo")->LevelInfoList, moment.first)) {
+    if (!FindRow(TableOf<LevelInfo>().LevelInfoList, moment.first)) {
       report.Fault("there is no level " + moment.first);
     }
     if (told.diaId >= 0) RequireDialogue(report, told.diaId);

@@ -10,14 +10,6 @@
 namespace tupsanor {
 namespace {
 
-template <class Table>
-const Table& TableOf() {
-  const std::string name = ClassName(typeid(Table));
-  const Table* table = LoadResource<Table>(name);
-  if (!table) throw ContentError(name + ".yaml is absent or faulty");
-  return *table;
-}
-
 // The entries of a text separated by '|'.
 Names Entries(std::string_view list) {
   Names entries = Split(list, "|");
@@ -141,7 +133,18 @@ class TableCheck {
 const ContentCheck tables("tables", [](Report& report) { TableCheck(report).Run(); });
 
 const ContentCheck registry("registry", [](Report& report) {
-  for (const std::string& path : TableOf<GameConf>().Unset()) report.Missing("GameConf: " + path);
+  const GameConf& conf = TableOf<GameConf>();
+  for (const std::string& path : conf.Unset()) report.Missing("GameConf: " + path);
+
+    // Those that others extend are not built as definitions, and a subtype may hide their faults.
+#define TUPSANOR_FIELD(name) conf.name,
+  const GameConf::Templates named = {TUPSANOR_TEMPLATES(TUPSANOR_FIELD)};
+#undef TUPSANOR_FIELD
+  for (const auto& list : {named, conf.Character, conf.Akuma}) {
+    for (const Template* used : list) {
+      if (used) report.Try([used] { used->Prototype(); });
+    }
+  }
 });
 
 const ContentCheck windows("windows", [](Report& report) {

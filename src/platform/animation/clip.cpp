@@ -40,6 +40,12 @@ const std::vector<Data>& PartsOf(const Data& entry, std::string_view form) {
   return entry.items;
 }
 
+// A loop of next to no length would never let its frame end.
+float ReadLength(const Data& length) {
+  if (length.AsFloat() < 0.001f) length.Fail("the length must be at least 0.001 s");
+  return length.AsFloat();
+}
+
 std::array<float, 4> ReadComponents(const Data& value, int width) {
   if (width == 1) return {value.AsFloat()};
   if (width == 2) return {ReadValue<Vec2>(value).x, ReadValue<Vec2>(value).y};
@@ -98,8 +104,7 @@ class StateReader {
     AllowOnly(data, {"clip", "length", "loop", "restarts", "next", "events"});
     const Clip& clip = ClipOf(data);
     AnimatorState state{.name = data.key, .length = clip.length};
-    if (const Data* length = data.Find("length")) state.length = length->AsFloat();
-    if (!(state.length > 0)) data.Fail("the length must be above 0");
+    if (const Data* length = data.Find("length")) state.length = ReadLength(*length);
     if (const Data* loop = data.Find("loop")) state.loop = loop->AsBool();
     if (const Data* restarts = data.Find("restarts")) state.restarts = restarts->AsBool();
     state.pace = clip.length / state.length;
@@ -114,7 +119,8 @@ class StateReader {
       state.cues.push_back(std::move(cue));
     }
     if (const Data* events = data.Find("events")) {
-      for (const Data& event : events->AsList()) state.cues.push_back(ReadEvent(event, clip, state));
+      for (const Data& event : events->AsList())
+        state.cues.push_back(ReadEvent(event, clip, state));
     }
     std::ranges::stable_sort(state.cues, {}, &Cue::time);
     return state;
@@ -187,9 +193,9 @@ std::unique_ptr<Clip> Clip::Load(const std::string& name) {
 std::unique_ptr<Clip> Clip::Read(const Data& data) {
   AllowOnly(data, {"length", "marks", "tracks"});
   auto clip = std::make_unique<Clip>();
-  if (const Data* length = data.Find("length")) clip->length = length->AsFloat();
-  if (!(clip->length > 0)) data.Fail("the length must be above 0");
-  if (const Data* marks = data.Find("marks")) clip->marks = ReadValue<decltype(clip->marks)>(*marks);
+  if (const Data* length = data.Find("length")) clip->length = ReadLength(*length);
+  if (const Data* marks = data.Find("marks"))
+    clip->marks = ReadValue<decltype(clip->marks)>(*marks);
   if (const Data* tracks = data.Find("tracks")) {
     for (const Data& track : tracks->AsMap()) ReadTrack(*clip, track);
   }

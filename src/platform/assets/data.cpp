@@ -1,5 +1,6 @@
 #include "platform/assets/data.h"
 
+#include <cmath>
 #include <mutex>
 #include <numeric>
 #include <set>
@@ -65,7 +66,8 @@ class DataReader final : public YAML::EventHandler {
     Put(At(mark, Data::Kind::Null), anchor);
   }
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-    if (!anchors_.contains(anchor)) At(mark, Data::Kind::Null).Fail("an alias inside its own value");
+    if (!anchors_.contains(anchor))
+      At(mark, Data::Kind::Null).Fail("an alias inside its own value");
     Put(anchors_.at(anchor), 0);
   }
   void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -165,7 +167,7 @@ const std::string& Data::AsText() const {
 
 float Data::AsFloat() const {
   const auto value = ParseFloat(AsText());
-  if (!value) Fail("expected a number, such as 1.5, not '" + text + "'");
+  if (!value || !std::isfinite(*value)) Fail("expected a number, such as 1.5, not '" + text + "'");
   return *value;
 }
 
