@@ -114,8 +114,7 @@ void 角色基类::TakeRow(const CharInfoItem* charInfo) {
   if (charInfo) {
     MaxHp = static_cast<float>(charInfo->MaxHp);
     QEnergy = charInfo->QEnergy;
-    const auto worn = Bag().lastArtifact.find(charInfo->Name);
-    artifact = worn == Bag().lastArtifact.end() ? "" : worn->second;
+    artifact = Bag().ArtifactOf(charInfo->Name);
   }
   actMaxHp = hp_ = MaxHp;
 }

@@ -22,11 +22,6 @@ constexpr float kOpeningShare = 2.f / 3;
 constexpr Color kDimmed{0.7f, 0.7f, 0.7f, 1};
 constexpr Color kRed{1, 0, 0, 1};
 
-bool Wears(const std::string& character, std::string_view set) {
-  const auto worn = Bag().lastArtifact.find(character);
-  return worn != Bag().lastArtifact.end() && worn->second == set;
-}
-
 }  // namespace
 
 REGISTER_TYPE(角色卡片, Behaviour);
@@ -107,7 +102,7 @@ void 角色卡片::ReSetCdTirrak() {
   if (Buff管理器::Has("开源节流")) actTirrak = ToInt(float(actTirrak) * 0.7f);
   if (Buff管理器::Has("妙手频出")) CD *= 0.65f;
   if (Buff管理器::Has("阵地转移") && name == "Sorquen·Balqueth") CD = 15;
-  if (Wears(name, "Jostrevik")) CD *= 0.9f;
+  if (Bag().ArtifactOf(name) == "Jostrevik") CD *= 0.9f;
   TirrakNum->SetText(actTirrak);
 }
 
@@ -165,7 +160,9 @@ Routine 角色卡片::CoolDown(float share) {
 }
 
 void 角色卡片::OnLVStartAction() {
-  if (orderNum == 0 || isEconomic || isFunctional) return;
+  if (orderNum == 0) return;
+  ReSetCdTirrak();  // the team phase may have changed its artifact set
+  if (isEconomic || isFunctional) return;
   SetMasks(1, kOpeningShare);
   Run(CoolDown(kOpeningShare));
   cdOk_ = false;

@@ -9,6 +9,7 @@
 #include "hud/burst_icon.h"
 #include "hud/character_card.h"
 #include "hud/conveyor_belt.h"
+#include "hud/field_input.h"
 #include "hud/retreat_button.h"
 #include "hud/ui_manager.h"
 #include "platform/input/input.h"
@@ -86,7 +87,7 @@ void 角色卡片::FollowPointer() {
 
   const Vec2 point = Input::MouseWorldPosition();
   character_->SetPosition(point);
-  if (Input::Pressed(MouseButton::Left)) return DropAt(point);
+  if (FieldPressed()) return DropAt(point);
   if (Input::Pressed(MouseButton::Right)) return PutBack();
   ShowGhost(Check(point));
 }

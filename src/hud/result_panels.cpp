@@ -32,11 +32,6 @@ int VictoryAward() {
   return 300 + DubbikReward(level->levelInfoItem->RewardName) - fine;
 }
 
-std::string Clock(float time) {
-  const int seconds = ToInt(time);
-  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-}
-
 bool InState(LevelState state) { return LevelManager::Instance()->CurrLVState() == state; }
 
 }  // namespace
@@ -119,11 +114,11 @@ void 胜利面板::Victory() {
 void 胜利面板::RecordTime() {
   const Ref<LevelManager> level = LevelManager::Instance();
   const float time = UIManager::Instance()->timer->currentTime;
-  timerText->SetText("本关用时  " + Clock(time));
+  timerText->SetText("本关用时  " + ClockText(time));
   if (level->IsCustomLevel()) return;
   float& best = Bag().bestTime.try_emplace(level->currLevelName, time).first->second;
   best = std::min(best, time);
-  bestTimeText->SetText("历史最佳  " + Clock(best));
+  bestTimeText->SetText("历史最佳  " + ClockText(best));
 }
 
 void 胜利面板::RecordClear() {

@@ -1,7 +1,6 @@
 #include "hud/reward_panel.h"
 
 #include "battle/level_manager.h"
-#include "battle/player_manager.h"
 #include "hud/list_cards.h"
 #include "hud/ui_manager.h"
 #include "menus/level_entry.h"
@@ -39,11 +38,9 @@ void Greet(const std::string& speaker) {
 }
 
 void OpenDeveloperPanel() {
-  AudioManager::Instance()->StopBGM();
-  PlayEFAudio(Conf().点击按钮);
   LevelManager::Instance()->SetCurrLVState(LevelState::Out);
   GameManager::Instance()->CurrLVID = screen_id::kDeveloper;
-  UIManager::Instance()->Run(PlayerManager::Instance()->ShowLoading(kLevelScene));
+  LeaveFor(*UIManager::Instance(), kLevelScene);
 }
 
 }  // namespace

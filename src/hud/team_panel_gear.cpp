@@ -21,11 +21,6 @@ void ShowPicture(Image& image, const std::string& pictures, const std::string& n
   if (!name.empty()) image.LoadSprite(pictures + name);
 }
 
-std::string ArtifactOf(const CharInfoItem& character) {
-  const auto worn = Bag().lastArtifact.find(character.Name);
-  return worn == Bag().lastArtifact.end() ? "" : worn->second;
-}
-
 }  // namespace
 
 REGISTER_TYPE(CardChooser, Behaviour);
@@ -85,7 +80,7 @@ void 队伍配置面板::ListGear() {
 
 void 队伍配置面板::UpdateArtifactLine() {
   if (!Contains(charInfoItem->WeaponType, "放置物")) {
-    ShowWornArtifact(ArtifactOf(*charInfoItem), "选择饰品");
+    ShowWornArtifact(Bag().ArtifactOf(charInfoItem->Name), "选择饰品");
     if (isArtifactState) ChooseArtifact(true);
     return;
   }
@@ -135,8 +130,9 @@ void 队伍配置面板::ChooseArtifact(bool show) {
 void 队伍配置面板::ShowArtifactIntro(const ArtifactInfoItem& artifact) {
   if (!charInfoItem) return;
   artifactInfoItem = &artifact;
-  ChooseArtifactPanel->ShowIntro(kArtifactPictures, artifact.Name, artifact.Introduction,
-                                 ArtifactOf(*charInfoItem) == artifact.Name ? "解除装备" : "装备");
+  ChooseArtifactPanel->ShowIntro(
+      kArtifactPictures, artifact.Name, artifact.Introduction,
+      Bag().ArtifactOf(charInfoItem->Name) == artifact.Name ? "解除装备" : "装备");
 }
 
 void 队伍配置面板::SetArtifact() {

@@ -6,6 +6,11 @@
 
 namespace tupsanor {
 
+std::string ClockText(float time) {
+  const int seconds = ToInt(time);
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
 REGISTER_TYPE(Timer, Behaviour);
 
 void Timer::Describe(Type<Timer>& type) {
@@ -23,10 +28,7 @@ void Timer::ResetTimer(bool countdown) {
   UpdateTimerDisplay();
 }
 
-void Timer::UpdateTimerDisplay() {
-  const int seconds = ToInt(currentTime);
-  timerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
-}
+void Timer::UpdateTimerDisplay() { timerText->SetText(ClockText(currentTime)); }
 
 void Timer::Update() {
   if (!isRunning) return;

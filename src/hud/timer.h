@@ -1,12 +1,17 @@
 // Timer: the level's clock, which counts game time up or down.
 #pragma once
 
+#include <string>
+
 #include "platform/assets/binding.h"
 #include "platform/core/behaviour.h"
 
 namespace tupsanor {
 
 class Text;
+
+// Whole minutes and seconds, as in "02:05".
+std::string ClockText(float time);
 
 class Timer final : public Behaviour {
  public:

@@ -198,7 +198,10 @@ Routine UIManager::ShowWarning(std::string text, float time) {
 void UIManager::ShowTutorialEntries(const std::string& name) {
   if (Contains(Bag().currTutorial, name) || !FindTutorial(name)) return;
   Bag().AddTutorial(name);
-  Instantiate<教程条目>(Conf().教程条目, {.parent = object()})->Init(name);
+  const auto toast = Instantiate<教程条目>(Conf().教程条目, {.parent = object()});
+  // It stays until it is clicked, so it must lie behind the panels that open meanwhile.
+  toast->object()->SetSiblingIndex(Warning->SiblingIndex());
+  toast->Init(name);
 }
 
 void UIManager::ShowScreenEf(bool show, int id) {

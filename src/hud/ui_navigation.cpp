@@ -6,6 +6,7 @@
 #include "characters/traveller/traveller.h"
 #include "hud/ui_manager.h"
 #include "menus/background_manager.h"
+#include "menus/level_entry.h"
 #include "platform/platform.h"
 #include "services/audio/audio_manager.h"
 #include "services/game_manager.h"
@@ -13,10 +14,6 @@
 
 namespace tupsanor {
 namespace {
-
-constexpr int kTowerLobbyId = 1000;
-
-bool ChangingScene() { return PlayerManager::Instance()->Loading || Scenes::Loading(); }
 
 void LeaveLevel() {
   AudioManager::Instance()->StopBGM();
@@ -26,8 +23,7 @@ void LeaveLevel() {
 
 // Boss levels, custom levels and the second of a pair of challenges have no next level.
 bool EndsSeries(int id) {
-  const Ref<LevelManager> level = LevelManager::Instance();
-  if (id < 0 || (level->levelInfoItem && level->IsBossLevel())) return true;
+  if (id < 0 || LevelManager::Instance()->IsBossLevel()) return true;
   return id > 3001 && id < 3999 && id % 2 == 0;
 }
 
@@ -41,13 +37,13 @@ void UIManager::StartUpdateAkumaButton() {
 }
 
 void UIManager::ReturnToStartButton() {
-  if (ChangingScene()) return;
+  if (SceneIsChanging()) return;
   LeaveLevel();
   Run(PlayerManager::Instance()->ShowLoading(kHallScene));
 }
 
 void UIManager::ReturnToMapButton() {
-  if (ChangingScene()) return;
+  if (SceneIsChanging()) return;
   LeaveLevel();
   Time::SetScale(1);
   World::GetLogicCtrl<HallLogicCtrl>()->NeedOpenMap();
@@ -60,7 +56,7 @@ void UIManager::ToGuideButton() {
 }
 
 void UIManager::RePlayButton() {
-  if (ChangingScene()) return;
+  if (SceneIsChanging()) return;
   PlayEFAudio(Conf().传送);
   LeaveLevel();
   LoadLevel();
@@ -68,7 +64,7 @@ void UIManager::RePlayButton() {
 
 void UIManager::NextLevelButton() {
   int& id = GameManager::Instance()->CurrLVID;
-  if (ChangingScene() || id == kTowerLobbyId) return;
+  if (SceneIsChanging() || id == screen_id::kTower) return;
   PlayEFAudio(Conf().传送);
   Buff管理器::Instance()->SetBuffList_LastLevel();
   PlayerManager::Instance()->SetAbyssMajorWaveNum_LastLevel();

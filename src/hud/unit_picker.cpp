@@ -3,6 +3,7 @@
 #include "battle/grid.h"
 #include "battle/level_manager.h"
 #include "characters/character.h"
+#include "hud/field_input.h"
 #include "platform/input/input.h"
 #include "platform/platform.h"
 #include "services/audio/audio_manager.h"
@@ -20,7 +21,9 @@ REGISTER_TYPE(UnitPicker, Behaviour);
 
 void UnitPicker::Describe(Type<UnitPicker>& type) { type.Watch("isUsing", &UnitPicker::isUsing_); }
 
-void UnitPicker::Start() { LevelManager::Instance()->AddVictoryActionLins(this, &UnitPicker::Cancel); }
+void UnitPicker::Start() {
+  LevelManager::Instance()->AddVictoryActionLins(this, &UnitPicker::Cancel);
+}
 
 void UnitPicker::SetIsUsing(bool value) {
   isUsing_ = value;
@@ -51,7 +54,7 @@ bool UnitPicker::CharacterInReach() const {
 void UnitPicker::Update() {
   if (!Available()) return;
   if (ShortcutPressed()) ShortcutKey();
-  const bool pressed = Input::Pressed(MouseButton::Left);
+  const bool pressed = FieldPressed();
   if (pressed) pressedInMode_ = isUsing_;
   if (!isUsing_) return;
 

@@ -111,6 +111,11 @@ int BagManager::ConstellationLevel() const {
   return found == currConstellation.end() ? 0 : found->second;
 }
 
+std::string BagManager::ArtifactOf(const std::string& character) const {
+  const auto worn = lastArtifact.find(character);
+  return worn == lastArtifact.end() ? "" : worn->second;
+}
+
 void BagManager::AddAll() {
   // Hundreds of grants, each flushed to the disk, would freeze the game for seconds.
   holdSaves_ = true;

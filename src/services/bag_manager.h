@@ -46,6 +46,8 @@ class BagManager final : public Singleton<BagManager> {
 
   // The owned level of the traveller's constellation, 0 to 6.
   int ConstellationLevel() const;
+  // The set that the character wears; empty for none.
+  std::string ArtifactOf(const std::string& character) const;
 
   Names currCharacter;
   Names currArchon;

@@ -45,7 +45,7 @@ TEST_F(CardTest, BuffsAndArtifactChangeCostAndCooldown) {
   Choose({"Gudvash", "Sorquen·Balqueth"});
   for (const char* buff : {"开源节流", "妙手频出", "阵地转移"}) AddRunBuff(buff);
   Bag().lastArtifact["Sorquen·Balqueth"] = "Jostrevik";
-  for (const Ref<角色卡片>& card : Ui().CardBar->ChosenCards) card->ReSetCdTirrak();
+  GoOn();
 
   EXPECT_EQ(Card("Gudvash")->actTirrak, 52);
   EXPECT_FLOAT_EQ(Card("Gudvash")->CD, float(FindChar("Gudvash")->CD) * 0.65f);
@@ -130,21 +130,45 @@ TEST_F(CardTest, TerrainAndOccupantsDecideWhereACardGoes) {
   EXPECT_FALSE(fits());
 }
 
-TEST_F(CardTest, ABandageCardHealsItsOwnKindAndIsFreeWhenThereIsNoWound) {
-  Player().BandageCard = {"Tuvrik"};
-  sandbox::Grant("Drazhul骑士包扎术");
-  Choose({"Tuvrik"});
+TEST_F(CardTest, ABoatCarriesOneCardOverDeepWater) {
+  Choose({"Ostrubel", "Quenmar", "Cledrix"});
   GoOn();
-  const Ref<角色基类> patient = PlaceChar("Tuvrik", 0, 0);
-  Play(Card("Tuvrik"), Cell(0, 0));
-  EXPECT_EQ(Player().TirrakNum(), 50);
+  Ui().noCDMode = true;
+  Player().SetTirrakNum(1000);
+  const Ref<网格> cell = Cell(0, 0);
+  cell->Type = GridType::DeepWater;
+  const auto fitting = [&] {
+    Names names;
+    for (const Ref<角色卡片>& card : Ui().CardBar->ChosenCards) {
+      card->EnterWantPlace();
+      if (card->Check(cell->position)) names.push_back(card->charInfoItem->Name);
+    }
+    return names;
+  };
+  EXPECT_EQ(fitting(), (Names{"Ostrubel", "Cledrix"}));
+  Play(Card("Ostrubel"), cell);
+  EXPECT_EQ(fitting(), (Names{"Quenmar", "Cledrix"}));
+  Play(Card("Quenmar"), cell);
+  EXPECT_EQ(fitting(), Names{});
+}
+
+TEST_F(CardTest, ABandageCardHealsItsOwnKindAndIsFreeWhenThereIsNoWound) {
+  sandbox::Grant("Drazhul骑士包扎术");
+  Choose({"Gudvash"});
+  GoOn();
+  const Ref<角色卡片> card = Card("Gudvash");
+  Pass(card->CD);
+  Player().SetTirrakNum(card->actTirrak);
+  const Ref<角色基类> patient = PlaceChar("Gudvash", 0, 0);
+  Play(card, Cell(0, 0));
+  EXPECT_EQ(Player().TirrakNum(), card->actTirrak);
 
   patient->SetHp(1);
-  Play(Card("Tuvrik"), Cell(0, 0));
+  Play(card, Cell(0, 0));
   EXPECT_EQ(patient->Hp(), patient->actMaxHp);
   EXPECT_EQ(Count(Cell(0, 0)->currCharacter), 1);
   EXPECT_EQ(Player().TirrakNum(), 0);
-  EXPECT_FALSE(Card("Tuvrik")->CDOK());
+  EXPECT_FALSE(card->CDOK());
 }
 
 TEST_F(CardTest, TheBarKeepsItsOrderAndItsLimits) {

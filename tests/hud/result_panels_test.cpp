@@ -107,6 +107,12 @@ TEST_F(ResultTest, RewardsAreGrantedOnceAndThenTheNextLevelLoads) {
   EXPECT_EQ(Bag().ConstellationLevel(), 1);
 }
 
+TEST_F(ResultTest, AZeroAmongTheRewardsLeadsToTheDeveloperPanel) {
+  EnterLevel("1-4");
+  EXPECT_EQ(Collect("Drosvel|0|Kelmorv", true), Names{"Drosvel"});
+  EXPECT_TRUE(PassUntil([] { return UIManager::Instance() && Ui().CheatPanel->Active(); }));
+}
+
 TEST_F(ResultTest, TowerLobbyPaysDubbikAndStays) {
   EnterLevel("1-4");
   Level().currLevelId = GameManager::Instance()->CurrLVID = 1000;

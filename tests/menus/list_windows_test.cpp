@@ -118,6 +118,7 @@ TEST_F(TutorialToast, StaysUntilItHasOpenedItsPage) {
   const Ref<教程条目> toast = Object::FindWith<教程条目>();
   ASSERT_TRUE(toast);
   EXPECT_EQ(toast->Text->GetText(), "解锁教程：Dubbik");
+  EXPECT_LT(toast->object()->SiblingIndex(), ui->TutorialPanel->object()->SiblingIndex());
 
   ui->TutorialPanel->SetActive(true);
   toast->OnClick({});

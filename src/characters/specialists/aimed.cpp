@@ -6,6 +6,7 @@
 #include "hitboxes/character_shots.h"
 #include "hitboxes/character_strikes.h"
 #include "hud/burst_icon.h"
+#include "hud/field_input.h"
 #include "hud/retreat_button.h"
 #include "hud/selection.h"
 #include "hud/ui_manager.h"
@@ -32,7 +33,7 @@ Ref<网格> CellAt(Vec2 pos) { return 网格管理器::Instance()->GetGridByWorl
 // A click is for the selected unit alone.
 bool HearsClick(const 角色基类& unit) {
   const Ref<角色基类> selected = CharaSelectionManager::CurrentSelected();
-  return Input::Pressed(MouseButton::Left) && (!selected || selected.get() == &unit);
+  return FieldPressed() && (!selected || selected.get() == &unit);
 }
 
 bool HandIsBusy() {

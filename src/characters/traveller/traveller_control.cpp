@@ -3,6 +3,7 @@
 #include "battle/level_manager.h"
 #include "characters/traveller/traveller.h"
 #include "hitboxes/effect.h"
+#include "hud/field_input.h"
 #include "hud/selection.h"
 #include "hud/ui_manager.h"
 #include "platform/input/input.h"
@@ -36,7 +37,7 @@ void 旅行者::Update() {
 void 旅行者::HandleInput() {
   const Ref<角色基类> selected = CharaSelectionManager::CurrentSelected();
   const bool mine = !selected || selected.get() == this;
-  if (mine && Input::Pressed(MouseButton::Left)) {
+  if (mine && FieldPressed()) {
     if (CardInHand()) return;
     FindGrid(Input::MouseWorldPosition());
   }

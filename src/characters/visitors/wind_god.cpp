@@ -5,6 +5,7 @@
 #include "characters/visitors/wind_field.h"
 #include "hitboxes/effect.h"
 #include "hitboxes/projectile.h"
+#include "hud/field_input.h"
 #include "platform/input/input.h"
 #include "platform/platform.h"
 #include "services/audio/audio_manager.h"
@@ -44,7 +45,7 @@ class Ylmergo final : public Archon {
 
   void Update() override {
     ShowChosenLook();
-    if (!Input::Pressed(MouseButton::Left) || !icon->ActiveSelf()) return;
+    if (!FieldPressed() || !icon->ActiveSelf()) return;
     if (Distance(Input::MouseWorldPosition(), icon->Position()) < 0.6f) SKL_Q();
   }
 
