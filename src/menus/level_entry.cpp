@@ -15,6 +15,7 @@ namespace tupsanor {
 
 bool LeaveFor(Behaviour& runner, const std::string& scene) {
   if (SceneIsChanging()) return false;
+  HideHallAndMap();
   AudioManager::Instance()->StopBGM();
   PlayEFAudio(Conf().点击按钮);
   runner.Run(PlayerManager::Instance()->ShowLoading(scene));

@@ -23,7 +23,7 @@ inline constexpr int kChallenges = 3000;
 
 // From the fading in of the loading picture until the next scene stands.
 bool SceneIsChanging();
-// Stops the music, clicks and loads that scene. False when a change is already under way.
+// Hides the hall, stops the music, clicks and loads that scene. False when a change is under way.
 bool LeaveFor(Behaviour& runner, const std::string& scene);
 // Windows outlive their scene, so whoever leaves the hall puts these two away.
 void HideHallAndMap();

@@ -1,6 +1,7 @@
 #include "menus/shop_window.h"
 
 #include "battle/level_manager.h"
+#include "hud/ui_manager.h"
 #include "menus/reward_window.h"
 #include "platform/platform.h"
 #include "platform/ui/ui.h"
@@ -196,6 +197,7 @@ void ShopWindow::OnBuyBtnClick() {
     const auto reward = UIModule::Ins().PopUpWindow<RewardWindow>();
     if (reward) reward->ShowCharaReward(CharacterOf(*good));
   }
+  if (const Ref<UIManager> hud = UIManager::Instance()) hud->UpdateDubbikNum();
   UpdateItem();
   Bag().SaveByJson();
 }
