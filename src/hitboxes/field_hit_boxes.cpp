@@ -36,9 +36,7 @@ REGISTER_TYPE(冰锥, 子弹基类);
 
 // A meteor.
 class 流星 final : public Crusher {
-  void LeaveBehind(Ref<网格> cell) override {
-    障碍物基类::Occupy(Conf().陨星碎片, cell);
-  }
+  void LeaveBehind(Ref<网格> cell) override { 障碍物基类::Occupy(Conf().陨星碎片, cell); }
 };
 REGISTER_TYPE(流星, 子弹基类);
 

@@ -1,5 +1,5 @@
-// The player's side of the run buffs. 选择Buff面板 offers three, Buff列表面板 lists those taken, and
-// both show them on a Buff卡片. Welkoram面板 tells of a level's modifier.
+// The player's side of the run buffs. 选择Buff面板 offers three, Buff列表面板 lists those taken,
+// and both show them on a Buff卡片. Welkoram面板 tells of a level's modifier.
 #pragma once
 
 #include <string>

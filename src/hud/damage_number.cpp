@@ -45,12 +45,14 @@ void 伤害数字::ShowHurtNum(int hurtValue, std::string_view element, bool UpO
     scatter = Vec2{UpOrDown ? RandomFloat(-30, -10) : RandomFloat(10, 30), RandomFloat(-15, 15)};
   }
   object()->SetLocalPosition(object()->LocalPosition() + scatter);
-  driftTarget_ = object()->LocalPosition() + Vec2{0, heal || UpOrDown ? kDriftDistance : -kDriftDistance};
+  driftTarget_ =
+      object()->LocalPosition() + Vec2{0, heal || UpOrDown ? kDriftDistance : -kDriftDistance};
   Run(PopAndFade(crit));
 }
 
 void 伤害数字::Update() {
-  object()->SetLocalPosition(Lerp(object()->LocalPosition(), driftTarget_, drifted_ / kDriftSeconds));
+  object()->SetLocalPosition(
+      Lerp(object()->LocalPosition(), driftTarget_, drifted_ / kDriftSeconds));
   drifted_ += Time::Scale() > 0 ? Time::Delta() : Time::RealDelta();
 }
 

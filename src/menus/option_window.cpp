@@ -25,7 +25,8 @@ void OptionWindowDataComponent::Describe(Type<OptionWindowDataComponent>& type) 
 
 void OptionWindowDataComponent::InitComponent(WindowBase& target) {
   const auto storeIn = [](bool PlayerManager::*setting) {
-    return [setting](bool isOn, Toggle&) { StoreSwitch(*PlayerManager::Instance().*setting, isOn); };
+    return
+        [setting](bool isOn, Toggle&) { StoreSwitch(*PlayerManager::Instance().*setting, isOn); };
   };
   target.AddToggleClickListener(IsShowDamageToggle, storeIn(&PlayerManager::showHurtNum));
   target.AddToggleClickListener(IsShowHpBarToggle, storeIn(&PlayerManager::showHealthBar));

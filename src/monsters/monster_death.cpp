@@ -58,7 +58,8 @@ void 魔物基类::RewardKiller(角色基类& character) {
     character.AddBuff("Zinvallo", kForever);
   }
   if (character.BurnsOnKill() && Buff管理器::Has("燃尽此身")) {
-    character.Hurt({.value = 0.2f * character.actMaxHp, .hurtTypes = {HurtType::Pierce}, .akuma = this});
+    character.Hurt(
+        {.value = 0.2f * character.actMaxHp, .hurtTypes = {HurtType::Pierce}, .akuma = this});
   }
 }
 

@@ -122,7 +122,8 @@ void 魔物基类::ChangeLine(Vec2 targetPos) {
   if (lineNums.size() != 1 || !currGrid || dead_) return;
   const Ref<网格管理器> grid = 网格管理器::Instance();
   const Ref<网格> nearest = grid->GetGridByWorldPos(targetPos);
-  const Ref<网格> cell = nearest ? grid->GetGridByVector(currGrid->Column(), nearest->Row()) : nullptr;
+  const Ref<网格> cell =
+      nearest ? grid->GetGridByVector(currGrid->Column(), nearest->Row()) : nullptr;
   if (!cell) return;
   // It is drawn among those of its new row.
   SetSortingOrder(SortingOrder() + 100 * (lineNums[0] - cell->Row()));
@@ -135,7 +136,8 @@ void 魔物基类::ChangeLine(Vec2 targetPos) {
 bool 魔物基类::Touch(tupsanor::Collider& other) {
   if (!currGrid || isFrozen || isFlying || other.Tag() != "Char") return false;
   const Ref<角色基类> character = other.Get<角色基类>();
-  if (!character || !character->currGrid || !character->Live() || character->Hp() <= 0) return false;
+  if (!character || !character->currGrid || !character->Live() || character->Hp() <= 0)
+    return false;
   if (character->currGrid->Row() != currGrid->Row()) {
     RemoveFirst(targetChars, character);
     return false;

@@ -69,7 +69,12 @@ Routine 魔物基类::Electro_Charged(float hurtValue) {
 }
 
 void 魔物基类::ShockWater(float hurtValue) {
-  Cast(Conf().水面感电特效, {.pos = Position(), .master = ObjType::Null, .atk = hurtValue, .maxHits = 10, .hurtTypes = {HurtType::WaterElectro_Charged}, .line = Row()});
+  Cast(Conf().水面感电特效, {.pos = Position(),
+                             .master = ObjType::Null,
+                             .atk = hurtValue,
+                             .maxHits = 10,
+                             .hurtTypes = {HurtType::WaterElectro_Charged},
+                             .line = Row()});
 }
 
 void 魔物基类::Superconduct() {

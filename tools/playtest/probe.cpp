@@ -64,7 +64,8 @@ std::optional<int> TakeIndex(std::string& step) {
   return index;
 }
 
-// A word that is both a class and a name means the class at the start of a path, and the name later.
+// A word that is both a class and a name means the class at the start of a path, and the name
+// later.
 Objects FindStep(const Objects& trees, std::string step, bool first) {
   const std::optional<int> index = TakeIndex(step);
   Objects found;
@@ -159,7 +160,8 @@ Member::Member(const std::string& text) {
 
   // `path:Class` picks one of the object's behaviours; otherwise the last step may name one.
   const std::size_t colon = target.rfind(':');
-  const TypeInfo* picked = colon == target.npos ? nullptr : TypeInfo::Find(target.substr(colon + 1));
+  const TypeInfo* picked =
+      colon == target.npos ? nullptr : TypeInfo::Find(target.substr(colon + 1));
   objects = FindAll(picked ? target.substr(0, colon) : target);
   std::string lastStep = Split(target, "/").back();
   TakeIndex(lastStep);

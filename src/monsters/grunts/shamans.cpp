@@ -46,7 +46,8 @@ void 冰Tobrunk萨满::CastSpell() {
   const Ref<网格> cell = TargetCell();
   if (!cell) return;
   const Vec2 sky = cell->position + Vec2{0, 15};
-  Fire(Conf().冰护罩法师的冰锥, {.atk = 冰锥伤害, .from = sky, .vx = -500, .target = cell->position});
+  Fire(Conf().冰护罩法师的冰锥,
+       {.atk = 冰锥伤害, .from = sky, .vx = -500, .target = cell->position});
 }
 
 bool 冰Tobrunk萨满::RowHasPlatform() const {

@@ -1,5 +1,5 @@
-// Tobrunk萨满基类: the grunts who halt at the edge of the field and cast from there for good. The ice
-// shaman raises a platform and drops icicles, the water one brings healing rain, the wind one
+// Tobrunk萨满基类: the grunts who halt at the edge of the field and cast from there for good. The
+// ice shaman raises a platform and drops icicles, the water one brings healing rain, the wind one
 // sends tornadoes.
 #pragma once
 

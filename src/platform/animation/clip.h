@@ -16,9 +16,20 @@ class Sprite;
 
 // The numbers of one object that curves can key.
 enum Channel {
-  kX, kY, kRot, kScaleX, kScaleY,
-  kSpriteX, kSpriteY, kSpriteRot, kSpriteScaleX, kSpriteScaleY,
-  kRed, kGreen, kBlue, kAlpha,
+  kX,
+  kY,
+  kRot,
+  kScaleX,
+  kScaleY,
+  kSpriteX,
+  kSpriteY,
+  kSpriteRot,
+  kSpriteScaleX,
+  kSpriteScaleY,
+  kRed,
+  kGreen,
+  kBlue,
+  kAlpha,
   kChannelCount
 };
 using ChannelValues = std::array<float, kChannelCount>;

@@ -59,7 +59,8 @@ void Bindings::Call(const Data& eventValue) const {
       continue;
     }
     Guarded(bound.behaviour, binding.method, [&] {
-      bound.method->Call(*bound.behaviour, binding.argument.IsNull() ? eventValue : binding.argument);
+      bound.method->Call(*bound.behaviour,
+                         binding.argument.IsNull() ? eventValue : binding.argument);
     });
   }
 }

@@ -190,9 +190,7 @@ Ref<Object> Object::Descendant(std::string_view wanted) const {
   return nullptr;
 }
 
-int Object::SiblingIndex() const {
-  return IndexOf(parent_ ? parent_->Children() : Roots(), this);
-}
+int Object::SiblingIndex() const { return IndexOf(parent_ ? parent_->Children() : Roots(), this); }
 
 void Object::SetSiblingIndex(int index) {
   std::vector<Object*>& siblings = parent_ ? parent_->children_ : Stage::MutableRoots();

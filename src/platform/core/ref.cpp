@@ -1,12 +1,12 @@
 #include "platform/core/ref.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <cxxabi.h>
 
 #include "platform/core/strings.h"
 
@@ -27,8 +27,8 @@ Slots& slots() {
 std::string Demangle(const char* mangled) {
   const std::unique_ptr<char, void (*)(void*)> name(
       abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
-  return Replace(Replace(name ? name.get() : mangled, "tupsanor::", ""), "(anonymous namespace)::",
-                 "");
+  return Replace(Replace(name ? name.get() : mangled, "tupsanor::", ""),
+                 "(anonymous namespace)::", "");
 }
 
 }  // namespace

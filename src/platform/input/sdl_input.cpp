@@ -14,17 +14,17 @@ struct KeyRun {
   int count = 1;
 };
 constexpr KeyRun kKeys[] = {
-    {SDL_SCANCODE_A, Key::A, 26},          {SDL_SCANCODE_F1, Key::F1, 12},
-    {SDL_SCANCODE_1, Key::Digit1, 9},      {SDL_SCANCODE_0, Key::Digit0},
-    {SDL_SCANCODE_ESCAPE, Key::Escape},    {SDL_SCANCODE_SPACE, Key::Space},
-    {SDL_SCANCODE_RETURN, Key::Enter},     {SDL_SCANCODE_KP_ENTER, Key::Enter},
-    {SDL_SCANCODE_TAB, Key::Tab},          {SDL_SCANCODE_LALT, Key::LeftAlt},
-    {SDL_SCANCODE_DELETE, Key::Delete},    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_LEFT, Key::Left},        {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up},            {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_HOME, Key::Home},        {SDL_SCANCODE_END, Key::End},
-    {SDL_SCANCODE_LSHIFT, Key::Shift},     {SDL_SCANCODE_RSHIFT, Key::Shift},
-    {SDL_SCANCODE_LCTRL, Key::Control},    {SDL_SCANCODE_RCTRL, Key::Control},
+    {SDL_SCANCODE_A, Key::A, 26},       {SDL_SCANCODE_F1, Key::F1, 12},
+    {SDL_SCANCODE_1, Key::Digit1, 9},   {SDL_SCANCODE_0, Key::Digit0},
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_LALT, Key::LeftAlt},
+    {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_HOME, Key::Home},     {SDL_SCANCODE_END, Key::End},
+    {SDL_SCANCODE_LSHIFT, Key::Shift},  {SDL_SCANCODE_RSHIFT, Key::Shift},
+    {SDL_SCANCODE_LCTRL, Key::Control}, {SDL_SCANCODE_RCTRL, Key::Control},
 };
 
 Key After(Key key, int steps) { return static_cast<Key>(static_cast<int>(key) + steps); }
@@ -50,7 +50,8 @@ std::optional<InputEvent> ButtonOf(const SDL_MouseButtonEvent& event) {
 std::optional<InputEvent> TouchOf(const SDL_TouchFingerEvent& event, Touch::Phase phase) {
   // Fingers on a touchpad move the mouse; they are not on the screen.
   if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
-  return Touch{static_cast<int>(event.fingerId), Vec2{event.x, 1 - event.y} * Screen::Size(), phase};
+  return Touch{static_cast<int>(event.fingerId), Vec2{event.x, 1 - event.y} * Screen::Size(),
+               phase};
 }
 
 std::string privateClipboard;

@@ -17,8 +17,8 @@ constexpr int kMaxTags = 64;
 
 b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 
-// The colliders of one tag, from left to right. The field is long and flat, so this finds neighbours
-// sooner than a tree would, and costs less to keep when everything moves.
+// The colliders of one tag, from left to right. The field is long and flat, so this finds
+// neighbours sooner than a tree would, and costs less to keep when everything moves.
 class Lane {
  public:
   void Clear() {
@@ -204,7 +204,8 @@ bool Physics::Touch(const Shape& a, const Shape& b) {
   if (upright(a) && upright(b)) return true;
 
   struct Exact {
-    explicit Exact(const Shape& shape) : used(shape.radius > 0 ? static_cast<b2Shape*>(&circle) : &box) {
+    explicit Exact(const Shape& shape)
+        : used(shape.radius > 0 ? static_cast<b2Shape*>(&circle) : &box) {
       circle.m_radius = shape.radius;
       box.SetAsBox(shape.half.x, shape.half.y);
       box.m_radius = 0;
@@ -246,7 +247,8 @@ bool Physics::Present(const Party& party) {
 void Physics::Deliver(const Contact& contact) {
   if (!Present(contact.sensor) || contact.sensor.collider->object()->Doomed()) return;
   Collider& sensor = *contact.sensor.collider;
-  const auto at = std::ranges::lower_bound(sensor.touching_, contact.other.serial, {}, &Party::serial);
+  const auto at =
+      std::ranges::lower_bound(sensor.touching_, contact.other.serial, {}, &Party::serial);
   auto callback = &Behaviour::OnTriggerExit;
   if (contact.kind == TypeInfo::kExit) {
     sensor.touching_.erase(at);
@@ -280,7 +282,8 @@ void Physics::DeliverExits() {
 
 std::vector<Ref<Collider>> OverlapBox(Vec2 centre, Vec2 size) {
   const Vec2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
-  const Physics::Shape box{.centre = centre, .half = half, .bounds = {centre - half, centre + half}};
+  const Physics::Shape box{
+      .centre = centre, .half = half, .bounds = {centre - half, centre + half}};
   return Physics::Touching(box);
 }
 

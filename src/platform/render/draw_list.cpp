@@ -136,8 +136,11 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
     const Batch& batch = batches_[i];
     const Batch& next = i + 1 < batches_.size() ? batches_[i + 1] : end;
     if (next.firstIndex == batch.firstIndex) continue;
-    SDL_SetTextureBlendMode(batch.texture, batch.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
-    SDL_RenderGeometry(renderer, batch.texture, &vertices_[batch.firstVertex], next.firstVertex - batch.firstVertex, &indices_[batch.firstIndex], next.firstIndex - batch.firstIndex);
+    SDL_SetTextureBlendMode(batch.texture,
+                            batch.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    SDL_RenderGeometry(renderer, batch.texture, &vertices_[batch.firstVertex],
+                       next.firstVertex - batch.firstVertex, &indices_[batch.firstIndex],
+                       next.firstIndex - batch.firstIndex);
   }
 }
 

@@ -31,7 +31,8 @@ void Ribbon::DrawThrough(Painter& painter, std::span<const Vec2> points) const {
     const Vec2 along = (points[std::min(i + 1, count - 1)] - before).Normalized();
     travelled += Distance(before, points[i]);
     const float t = travelled / length;
-    const Vec2 side = Vec2{-along.y, along.x} * (endWidth < 0 ? width : Lerp(width, endWidth, t)) / 2;
+    const Vec2 side =
+        Vec2{-along.y, along.x} * (endWidth < 0 ? width : Lerp(width, endWidth, t)) / 2;
     const Color tint = color * clipTint * Lerp(kWhite, endTint, t);
     // A plain ribbon takes its cross-section from the middle of the soft dot.
     const float u = sprite ? t : 0.5f;

@@ -79,7 +79,8 @@ class Painter {
   // Pixels of the sprite's file to one of the screen.
   float ShrinkOf(const Brush& brush, const Vertex& a, const Vertex& b, const Vertex& c) const;
   // `share` scales the colour; `covering` is how much of what lies behind is hidden.
-  void Paint(const Patch& patch, std::span<const Vertex> vertices, std::span<const int> indices, float share = 1, float covering = 1);
+  void Paint(const Patch& patch, std::span<const Vertex> vertices, std::span<const int> indices,
+             float share = 1, float covering = 1);
 
   struct State;
   std::unique_ptr<State> state_;

@@ -49,7 +49,8 @@ struct OpenTags {
       if (!colors.empty()) colors.pop_back();
       return true;
     }
-    const auto color = tag.starts_with(kColor) ? ReadColor(tag.substr(kColor.size())) : std::nullopt;
+    const auto color =
+        tag.starts_with(kColor) ? ReadColor(tag.substr(kColor.size())) : std::nullopt;
     if (color) colors.push_back(*color);
     return color.has_value();
   }

@@ -77,7 +77,8 @@ void TextLayout::PlaceLines(const Bounds& box) {
   for (Line& line : lines_) {
     // Blanks at which a line was broken take no room.
     int end = line.end;
-    while (&line != &lines_.back() && end > line.begin && IsBlank(glyphs_[end - 1].character)) --end;
+    while (&line != &lines_.back() && end > line.begin && IsBlank(glyphs_[end - 1].character))
+      --end;
     line.width = end > line.begin ? glyphs_[end - 1].x + glyphs_[end - 1].advance : 0;
     line.left = box.min.x + (box.Size().x - line.width) * across;
     line.middle = middle;

@@ -87,9 +87,11 @@ Object* HitNode(Object& node, Vec2 point) {
     if (Object* hit = HitNode(**child, point)) return hit;
   }
   if (!rect) return nullptr;
-  const auto takesPointer = [](const Graphic* graphic) { return graphic->blocks && graphic->Live(); };
+  const auto takesPointer = [](const Graphic* graphic) {
+    return graphic->blocks && graphic->Live();
+  };
   return std::ranges::any_of(rect->parts.graphics, takesPointer) && Covers(*rect, point) ? &node
-                                                                                       : nullptr;
+                                                                                         : nullptr;
 }
 
 }  // namespace
@@ -133,7 +135,8 @@ Object* Canvas::HitAt(Vec2 worldPoint) const {
 Object* Canvas::TopHitAt(Vec2 worldPoint) {
   std::vector<std::pair<const Drawable*, Object*>> hits;
   liveCanvases.Scan([&](const Canvas& canvas) {
-    if (Object* hit = canvas.world ? nullptr : canvas.HitAt(worldPoint)) hits.emplace_back(&canvas, hit);
+    if (Object* hit = canvas.world ? nullptr : canvas.HitAt(worldPoint))
+      hits.emplace_back(&canvas, hit);
   });
   if (hits.size() < 2) return hits.empty() ? nullptr : hits[0].second;
   Object* top = nullptr;

@@ -21,7 +21,8 @@ std::vector<Vec2> RoundedOutline(const Bounds& box, float radius, float radiusIn
   points.reserve(4 * (steps + 1));
   float start = 0;
   for (Vec2 hub : {hubs.max, Vec2{hubs.min.x, hubs.max.y}, hubs.min, {hubs.max.x, hubs.min.y}}) {
-    for (int i = 0; i <= steps; ++i) points.push_back(hub + Direction(start + 90.f * i / steps) * radius);
+    for (int i = 0; i <= steps; ++i)
+      points.push_back(hub + Direction(start + 90.f * i / steps) * radius);
     start += 90;
   }
   return points;

@@ -58,7 +58,8 @@ std::vector<Layout::Item> Layout::Items() const {
   std::vector<Item> items;
   for (const Object* child : object()->RawChildren()) {
     Rect* rect = Rect::Of(*child);
-    if (rect && rect->Arranger()) items.push_back({rect, rect->grow_, {rect->WantedWidth(), 0}, {}});
+    if (rect && rect->Arranger())
+      items.push_back({rect, rect->grow_, {rect->WantedWidth(), 0}, {}});
   }
   return items;
 }

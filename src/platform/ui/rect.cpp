@@ -9,22 +9,14 @@ namespace tupsanor {
 namespace {
 
 constexpr std::pair<std::string_view, Anchor> kAnchors[] = {
-    {"top-left", Anchor::At({0, 1})},
-    {"top", Anchor::At({0.5f, 1})},
-    {"top-right", Anchor::At({1, 1})},
-    {"left", Anchor::At({0, 0.5f})},
-    {"centre", Anchor::Centre()},
-    {"center", Anchor::Centre()},
-    {"right", Anchor::At({1, 0.5f})},
-    {"bottom-left", Anchor::At({0, 0})},
-    {"bottom", Anchor::At({0.5f, 0})},
-    {"bottom-right", Anchor::At({1, 0})},
-    {"fill", Anchor::Fill()},
-    {"fill-top", {{0, 1}, {1, 1}}},
-    {"fill-x", {{0, 0.5f}, {1, 0.5f}}},
-    {"fill-bottom", {{0, 0}, {1, 0}}},
-    {"fill-left", {{0, 0}, {0, 1}}},
-    {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
+    {"top-left", Anchor::At({0, 1})},   {"top", Anchor::At({0.5f, 1})},
+    {"top-right", Anchor::At({1, 1})},  {"left", Anchor::At({0, 0.5f})},
+    {"centre", Anchor::Centre()},       {"center", Anchor::Centre()},
+    {"right", Anchor::At({1, 0.5f})},   {"bottom-left", Anchor::At({0, 0})},
+    {"bottom", Anchor::At({0.5f, 0})},  {"bottom-right", Anchor::At({1, 0})},
+    {"fill", Anchor::Fill()},           {"fill-top", {{0, 1}, {1, 1}}},
+    {"fill-x", {{0, 0.5f}, {1, 0.5f}}}, {"fill-bottom", {{0, 0}, {1, 0}}},
+    {"fill-left", {{0, 0}, {0, 1}}},    {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
     {"fill-right", {{1, 0}, {1, 1}}},
 };
 

@@ -6,8 +6,8 @@ namespace tupsanor {
 namespace {
 
 constexpr float kSlack = 0.01f;
-constexpr float kGlide = 0.93f;     // the share of its speed that a flung list keeps in a frame
-constexpr float kSlowest = 0.05f;   // canvas units in a frame
+constexpr float kGlide = 0.93f;      // the share of its speed that a flung list keeps in a frame
+constexpr float kSlowest = 0.05f;    // canvas units in a frame
 constexpr float kLeastThumb = 0.1f;  // of the track
 
 // How far a span must move to cover the view; one that is too short rests at `rest` in it.

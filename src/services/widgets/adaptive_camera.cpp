@@ -29,7 +29,8 @@ void AdaptiveCamera::FitToScreen() {
   calculatedHeight = targetWidth / (aspect * 2);
   const float visibleHeight = calculatedHeight * 2;
   const bool tooLow = minVisibleHeight > visibleHeight;
-  isUsingMinSize = tooLow ? allowHorizontalCropWhenMinHeight : minVisibleWidth > aspect * visibleHeight;
+  isUsingMinSize =
+      tooLow ? allowHorizontalCropWhenMinHeight : minVisibleWidth > aspect * visibleHeight;
 
   if (tooLow && !isUsingMinSize) {
     const float raised = calculatedHeight * (minVisibleHeight / visibleHeight);

@@ -62,7 +62,7 @@ TEST(Utf8Test, CountsCharactersAndMendsMalformedBytes) {
   EXPECT_EQ(Characters("aé关😀", 1), "é关😀");
   EXPECT_EQ(Characters("aé关😀", 9, 2), "");
   const std::pair<const char*, const char*> cases[] = {
-      {"\xe5\x85", "��"}, {"\xe5z关", "�z关"},         {"\xc0\xaf", "��"},
+      {"\xe5\x85", "��"}, {"\xe5z关", "�z关"},     {"\xc0\xaf", "��"},
       {"\xff", "�"},      {"\xed\xa0\x80", "���"}, {"\xf4\x90\x80\x80", "����"},
   };
   for (const auto& [bytes, mended] : cases) EXPECT_EQ(ValidUtf8(bytes), mended);

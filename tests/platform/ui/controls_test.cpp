@@ -81,7 +81,8 @@ TEST_F(ControlsTest, ListScrollsByWheelDragAndBarWithinItsLimits) {
   Show("L: {extends: ui/scroll}");
   EXPECT_FALSE(Node("Bar")->Active());
   for (int i = 0; i < 30; ++i) {
-    const auto entry = Instantiate<Button>(LoadResource<Template>("ui/entry"), {Node("Content"), {}});
+    const auto entry =
+        Instantiate<Button>(LoadResource<Template>("ui/entry"), {Node("Content"), {}});
     Listen(entry->onClick, "click");
   }
   const auto scrolled = [this] { return The<Rect>("Content")->AnchoredPosition().y; };

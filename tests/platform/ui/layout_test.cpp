@@ -91,7 +91,8 @@ TEST_F(UiLayoutTest, NestedFitsGrowWithTextAndCells) {
 
 TEST_F(UiLayoutTest, MovingFillingAndCountingCostNoLayout) {
   const Ref<Object> camera = Spawn("Camera: {Camera: {}}");
-  Show("Bar: {extends: ui/bar, children: {Number: {extends: ui/text}}}, List: {extends: ui/scroll}");
+  Show(
+      "Bar: {extends: ui/bar, children: {Number: {extends: ui/text}}}, List: {extends: ui/scroll}");
   const auto readAll = [this] {
     for (const Ref<Rect>& rect : canvas->GetAllInChildren<Rect>(true)) rect->WorldBox();
   };
