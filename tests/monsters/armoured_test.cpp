@@ -1,5 +1,6 @@
 // The grunts with gear, the brutes, the king and the soldiers.
 #include "battle/reactions.h"
+#include "platform/assets/type.h"
 #include "services/tables.h"
 #include "support/game/monster_test.h"
 
@@ -120,6 +121,41 @@ TEST_F(ArmouredTest, TheAxeLeapLandsOnItsTargetAndIsWeakerOnceDoused) {
   EXPECT_EQ(NextBlow(second), doused->akumaInfo->Atk);
 }
 
+TEST_F(ArmouredTest, OutsideTheChallengeAboutHalfTheAxesLeapAndNoneLeapsTwice) {
+  EnterLevel();
+  int leaps = 0;
+  for (int round = 0; round < 2; ++round) {
+    std::vector<Ref<角色基类>> dummies;
+    for (int row = 0; row < 网格管理器::kRows; ++row) {
+      dummies.push_back(PlaceDummy(row, 4));
+      SpawnAkuma("火斧Tobrunk暴徒", row, 7);
+    }
+    // What each dummy had lost after each of its first two blows.
+    std::vector<std::vector<float>> blows(dummies.size());
+    const auto struckTwice = [&] {
+      bool all = true;
+      for (std::size_t i = 0; i < dummies.size(); ++i) {
+        const float before = blows[i].empty() ? 0 : blows[i].back();
+        if (blows[i].size() < 2 && Lost(dummies[i]) > before) blows[i].push_back(Lost(dummies[i]));
+        all = all && blows[i].size() == 2;
+      }
+      return all;
+    };
+    ASSERT_TRUE(PassUntil(struckTwice, 30));
+    for (std::size_t i = 0; i < dummies.size(); ++i) {
+      const float first = blows[i][0];
+      EXPECT_TRUE(first == 100 || first == 250) << first;
+      leaps += first == 250;
+      EXPECT_EQ(blows[i][1] - first, 100);
+      dummies[i]->Dead(false);
+    }
+    魔物管理器::Instance()->ClearAkuma();
+    Frames();
+  }
+  EXPECT_GT(leaps, 0);
+  EXPECT_LT(leaps, 10);
+}
+
 TEST_F(ArmouredTest, TheKingThrowsAtEachThresholdEvenIfFrozenOrKnockedUp) {
   EnterLevel();
   const auto king = SpawnAkuma("Tobrunk冰甲王", 0, 8);
@@ -216,6 +252,23 @@ TEST_F(ArmouredTest, TheVanguardsLandOneHeavyBlow) {
   EXPECT_FALSE(fist->ShieldHolds());
   EXPECT_EQ(fist->defBonus, 0);
   EXPECT_EQ(NextBlow(punched), 300);
+}
+
+// However often it is called, the fist vanguard gives back only the defence that its shield
+// brought.
+TEST_F(ArmouredTest, TheFistVanguardRecoversFromItsShieldOnce) {
+  EnterLevel();
+  const auto fist = SpawnAkuma("风拳前锋军", 0, 9);
+  ASSERT_TRUE(PassUntil([&] { return fist->ShieldHolds(); }, 25));
+  EXPECT_EQ(fist->defBonus, 0.5f);
+  for (int i = 0; i < 2; ++i) {
+    const BoundMethod recover = FindMethod(*fist->object(), "Recover");
+    ASSERT_TRUE(recover.method);
+    recover.method->Call(*recover.behaviour, Data());
+  }
+  EXPECT_FALSE(fist->ShieldHolds());
+  EXPECT_EQ(fist->currState, AkumaState::Walk);
+  EXPECT_EQ(fist->defBonus, 0);
 }
 
 TEST_F(ArmouredTest, TheSummonerRefillsItsPlacesAndIsHurtOnlyWithoutItsBubble) {

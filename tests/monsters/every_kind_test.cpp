@@ -79,13 +79,17 @@ class EveryKindTest : public MonsterTest, public testing::WithParamInterface<boo
 TEST_P(EveryKindTest, ActsRecoversAndPaysOnce) {
   EnterLevel("1-4", {.challenge = GetParam()});
   AddRunBuff("摸金校尉");
+  int sent = 0;
   for (const AkumaInfoItem& row : AkumaRows()) {
-    if (row.Weight == 魔物基类::kBossWeight || !Conf().Akuma.at(row.Id)) continue;
+    if (row.Weight == 魔物基类::kBossWeight) continue;
     SCOPED_TRACE(row.Name);
+    ASSERT_TRUE(Conf().Akuma.at(row.Id)) << "it has no template";
+    ++sent;
     SendDownTheRow(row.Name);
     ClearField();
     EXPECT_EQ(TakeErrors(), "");
   }
+  EXPECT_EQ(sent, 53);
 }
 
 INSTANTIATE_TEST_SUITE_P(Monsters, EveryKindTest, testing::Bool(),

@@ -65,6 +65,21 @@ TEST_F(MachinesTest, TheLaserReachesEveryRowAndOpensTheFeet) {
   EXPECT_LT(Travel(heavy, 3), 0);
 }
 
+TEST_F(MachinesTest, OnlyInTheChallengeDoesTheHeavyMachineAlsoFireMissiles) {
+  EnterLevel();
+  const Ref<角色基类> dummy = PlaceDummy(0, 2);
+  const auto heavy = SpawnAkuma<古代重甲>("古代重甲", 0, 9);
+  Pass(60);
+  EXPECT_TRUE(Made("古代机兵的导弹").empty());
+  heavy->Dead(false);
+  Player().challengeMode = true;
+  const auto hard = SpawnAkuma<古代重甲>("古代重甲", 0, 9);
+  ASSERT_TRUE(PassUntil([] { return !Made("古代机兵的导弹").empty(); }, 80));
+  const float before = Lost(dummy);
+  ASSERT_TRUE(PassUntil([] { return Made("古代机兵的导弹").empty(); }, 5));
+  EXPECT_EQ(Lost(dummy) - before, hard->导弹伤害);
+}
+
 TEST_F(MachinesTest, TheFlowerHopsIntoArmourSpitsTwentyAndIsStunnedWithoutIt) {
   EnterLevel();
   const auto dummy = PlaceDummy(0, 5);

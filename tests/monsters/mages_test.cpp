@@ -1,4 +1,5 @@
 // The ward mages, the whirl orb and the bandits.
+#include "monsters/mages/ward_mages.h"
 #include "support/game/monster_test.h"
 
 namespace tupsanor {
@@ -59,6 +60,18 @@ TEST_F(MagesTest, AMageBlinksAColumnAndItsFirePiercesFour) {
   Pass(1);
   EXPECT_GT(Lost(row[4]), 0);
   EXPECT_EQ(Lost(row[0]), 0);
+}
+
+TEST_F(MagesTest, TheIceMageFreezesTheWaterItFloatsOverAndDropsItsIcicleOnTheTarget) {
+  EnterLevel("Membrosi-1");
+  const Ref<角色基类> dummy = PlaceDummy(0, 2);
+  const auto mage = SpawnAkuma<冰护罩法师>("冰护罩法师", 0, 9);
+  ASSERT_TRUE(mage->currGrid->IsWater());
+  Pass(2.1f);
+  EXPECT_TRUE(mage->currGrid->haveIce);
+  EXPECT_EQ(mage->freezeResistance, 0);
+  ASSERT_TRUE(PassUntil([&] { return Lost(dummy) > 0; }, 25));
+  EXPECT_EQ(Lost(dummy), mage->冰锥伤害);
 }
 
 TEST_F(MagesTest, TheOrbIgnoresWindAndFallsOnceAQuarterIsLost) {

@@ -97,6 +97,7 @@ void 古代重甲::Describe(Type<古代重甲>& type) {
       .Field("导弹伤害", &古代重甲::导弹伤害)
       .Field("激光伤害", &古代重甲::激光伤害)
       .Watch("canBreakEye", &古代重甲::canBreakEye)
+      .Method("EyeCounter", &古代重甲::SetEyeCounter)
       .Method("FootCounter", &古代重甲::SetFootCounter)
       .Method("ShootLaser", &古代重甲::ShootLaser)
       .Method("ResetEyeCounter", &古代重甲::ResetEyeCounter)

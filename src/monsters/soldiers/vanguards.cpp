@@ -60,6 +60,7 @@ class 风拳前锋军 final : public Kastrovel基类 {
   static void Describe(Type<风拳前锋军>& type) {
     type.Method("CreateShield", &风拳前锋军::CreateShield)
         .Method("DestroyShield", &风拳前锋军::DestroyShield)
+        .Method("Recover", &风拳前锋军::Recover)
         .Method("SpAttack", &风拳前锋军::SpAttack);
   }
 
@@ -117,6 +118,11 @@ class 风拳前锋军 final : public Kastrovel基类 {
   void DestroyShield() {
     Shield->SetHp(0);
     if (std::exchange(guarded_, false)) AddLastingBonus(0, -0.5f);
+  }
+
+  void Recover() {
+    DestroyShield();
+    SetCurrState(AkumaState::Walk);
   }
 
   void SpAttack() {
