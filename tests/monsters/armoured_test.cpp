@@ -51,6 +51,9 @@ TEST_F(ArmouredTest, AnIceShieldMeltsInFireAndGrowsBackOnTheMountain) {
   EXPECT_NEAR(grunt->Shield->hp, 0.9f * full - 10, 0.01);
   Pass(5.1f);
   EXPECT_NEAR(grunt->Shield->hp, full - 10, 0.01);
+  grunt->OnHurtShield({.value = full});
+  Pass(5);
+  EXPECT_FALSE(grunt->ShieldHolds());
 }
 
 TEST_F(ArmouredTest, BurningItsShieldEnragesTheBruteOnceInTheChallengeMode) {
@@ -173,6 +176,22 @@ TEST_F(ArmouredTest, TheKingThrowsAtEachThresholdEvenIfFrozenOrKnockedUp) {
   Pass(0.1f);
   king->KnockUpLayer = 0.01f;  // a soft landing
   EXPECT_TRUE(PassUntil([&] { return !Made("Tobrunk冰甲王的大型冰史莱姆").empty(); }, 8));
+}
+
+TEST_F(ArmouredTest, AKingFellFromAboveHalfToATenthThrowsOnceAndAgainAtTheNextHit) {
+  EnterLevel();
+  const auto king = SpawnAkuma("Tobrunk冰甲王", 0, 8);
+  const auto thrown = [] {
+    return !Made("冰弹Tobrunk人的冰史莱姆").empty() || !Made("Tobrunk冰甲王的大型冰史莱姆").empty();
+  };
+  BreakArmour(king);
+  king->Hurt({.value = 0.95f * king->maxHp});
+  ASSERT_LE(king->Hp(), 0.1f * king->maxHp);
+  ASSERT_TRUE(PassUntil(thrown, 5));
+  ASSERT_TRUE(PassUntil([&] { return !thrown(); }, 5));
+  EXPECT_FALSE(PassUntil(thrown, 5));
+  king->Hurt({.value = 1});
+  EXPECT_TRUE(PassUntil(thrown, 5));
 }
 
 TEST_F(ArmouredTest, TheKingSmashesTheNextRowOnlyInTheChallengeMode) {
