@@ -74,6 +74,27 @@ TEST_F(MagesTest, TheIceMageFreezesTheWaterItFloatsOverAndDropsItsIcicleOnTheTar
   EXPECT_EQ(Lost(dummy), mage->冰锥伤害);
 }
 
+// Each caster's first blow is its own spell or throw, at the foremost character of its row.
+TEST_F(MagesTest, EveryCasterAndThrowerStrikesWithItsOwnShot) {
+  EnterLevel();
+  const struct {
+    const char* kind;
+    float damage;  // as its template gives it
+  } cases[] = {{"冰护罩法师", 130}, {"水护罩法师", 130}, {"火护罩法师", 110},
+               {"冰之药剂师", 110}, {"火之药剂师", 110}, {"神射手", 120}};
+  for (const auto& [kind, damage] : cases) {
+    SCOPED_TRACE(kind);
+    const Ref<角色基类> dummy = PlaceDummy(0, 2);
+    const Ref<魔物基类> caster = SpawnAkuma(kind, 0, 9);
+    ASSERT_TRUE(PassUntil([&] { return Lost(dummy) > 0; }, 30));
+    EXPECT_EQ(Lost(dummy), damage);
+    caster->Dead(false);
+    Pass(3);
+    dummy->Dead(false);
+    Frames();
+  }
+}
+
 TEST_F(MagesTest, TheOrbIgnoresWindAndFallsOnceAQuarterIsLost) {
   EnterLevel();
   const auto orb = SpawnAkuma("旋风球", 0, 9);
