@@ -66,7 +66,9 @@ TEST_F(VisitorTest, TheDewSavesOneLife) {
   unit->SetHp(1);
   PlaceChar("Trozelm·Gelmarik", 0, 0);
   EXPECT_EQ(MissingHp(unit), 0);
+  SpawnDummy(0, 0);  // a monster on the cell does not wash the dew away
   Pass(2);
+  EXPECT_EQ(Cell(0, 0)->currObj.size(), 1);
   unit->SetHp(0);
   EXPECT_EQ(MissingHp(unit), 0);
   unit->SetHp(0);

@@ -62,9 +62,15 @@ int ReadEnum(const Data& data, std::string_view names) {
   return index;
 }
 
+// Called many times a frame, so it walks the names rather than splitting them into a new list.
 std::string NameOfEnum(int value, std::string_view names) {
-  const Names known = Split(names, " ");
-  return value >= 0 && value < Count(known) ? known[value] : std::to_string(value);
+  for (int index = 0; value >= 0; ++index) {
+    const std::size_t end = names.find(' ');
+    if (index == value) return std::string(names.substr(0, end));
+    if (end == std::string_view::npos) break;
+    names.remove_prefix(end + 1);
+  }
+  return std::to_string(value);
 }
 
 void Coding<bool>::Load(bool& value, const Data& data, Object*) { value = data.AsBool(); }
