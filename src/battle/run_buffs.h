@@ -39,18 +39,20 @@ class Buff管理器 final : public SceneSingleton<Buff管理器> {
   // Brings on the storm of the peak.
   void Hamzukel之顶暴风雪(bool on);
 
+  // Effects on the whole field that no schedule calls; each acts only during the fight.
+  void 潮涌之水();
+  void 激荡之风();
+  void 迟滞之水();
+
  private:
   void AddOnce(std::string_view buff);
   void BlessFloor(int floor);
 
-  // What the tower's floors do to everybody every 30 s. The last three belong to no floor.
+  // What the tower's floors do to everybody every 30 s.
   void 聚变之雷();
   void 熔融之火();
   void 霜寒之冰_凝结之冰();
   void 重嶂之岩();
-  void 潮涌之水();
-  void 激荡之风();
-  void 迟滞之水();
 
   void Vortask暴风雪();
   Routine SetSnowStorm();

@@ -271,6 +271,30 @@ TEST_F(RunBuffTest, MoneyBuysStacksAndShockWaves) {
   EXPECT_NEAR(DamageTo(dummy) / kDummyHp, 0.5f, 0.06f);
 }
 
+TEST_F(RunBuffTest, TheUnscheduledFieldEffectsWetAndPush) {
+  EnterLevel();
+  unit = PlaceChar("Tuvrik", 0, 0);
+  dummy = SpawnDummy(0, 8);
+  const auto afresh = [&] {
+    dummy->elementsOnBody.clear();
+    dummy->elementTimer = 0;
+    unit->elementsOnBody.clear();
+    unit->elementTimer = 0;
+  };
+  Buffs().潮涌之水();
+  EXPECT_TRUE(dummy->HasElement(水));
+  EXPECT_GT(DamageTo(dummy), 0);
+
+  afresh();
+  Buffs().迟滞之水();
+  EXPECT_TRUE(dummy->HasElement(水));
+  EXPECT_TRUE(unit->HasElement(水));
+
+  Buffs().激荡之风();
+  Pass(0.2f);
+  EXPECT_GT(dummy->repulseSpeed, 0);
+}
+
 TEST_F(RunBuffTest, CursesWoundByPlaceAndByTime) {
   EnterLevel();
   const auto byTheStone = SpawnDummy(0, 1);

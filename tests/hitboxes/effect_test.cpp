@@ -91,5 +91,28 @@ TEST_F(EffectTest, TheWindCannonScorchesOnlyTheCellOfWhomItFells) {
   EXPECT_TRUE(Made("风龙之息特效").empty());
 }
 
+TEST_F(EffectTest, TheChallengeModesLongerBurnDoesNotOutlastIt) {
+  const auto fell = [this](int row) {
+    PlaceDummy(row, 1)->SetHp(100);
+    Cast(Conf().Yrvandel风炮命中特效,
+         {.pos = Cell(row, 1)->position, .master = ObjType::Akuma, .atk = 100});
+    Pass(0.5f);
+    const std::vector<Ref<Object>> breaths = Made("风龙之息特效");
+    EXPECT_EQ(Count(breaths), 1);
+    return breaths.empty() ? 0.f : breaths[0]->Get<Animator>()->speed;
+  };
+  Player().challengeMode = true;
+  EXPECT_EQ(fell(0), 0.75f);
+  Pass(39);
+  EXPECT_FALSE(Cell(0, 1)->canPlace);
+  Pass(1);
+  EXPECT_TRUE(Cell(0, 1)->canPlace);
+
+  Player().challengeMode = false;
+  EXPECT_EQ(fell(2), 1);
+  Pass(30);
+  EXPECT_TRUE(Cell(2, 1)->canPlace);
+}
+
 }  // namespace
 }  // namespace tupsanor
