@@ -101,6 +101,18 @@ class RunBuffTest : public CharacterTest {
     dummy->Fall();
     return DamageTo(dummy) - before;
   }
+  float SpoilsOfAKill() {
+    return Earned([this] {
+      SpawnAkuma("Tobrunk人", 2, 8)->Dead(true);
+      Pass(5);
+    });
+  }
+  float FreshSkillCooldown() {
+    const auto fresh = PlaceChar("Drosvel", 4, 0);
+    const float cooldown = fresh->actECD;
+    fresh->Dead(false);
+    return cooldown;
+  }
   static void MajorWave() { 魔物刷新管理器::Instance()->MajorWaveBuff(); }
 
   Ref<角色基类> unit;
@@ -134,6 +146,9 @@ const Effect kEffects[] = {
     {"整装待发", [](RunBuffTest& t) { return t.Earned(t.MajorWave) / float(t.card->actTirrak); }, 0, 1},
     {"聚沙成塔", [](RunBuffTest& t) { return t.Earned([&] { t.Buffs().AddTirrak(250); }); }, 0, 30},
     {"风驰电掣", [](RunBuffTest& t) { return t.Charged([] { PlayerManager::Instance()->SetChargingValue(10); }); }, 1.2f},
+    {"连吃带拿", [](RunBuffTest& t) { return t.Charged([] { PlayerManager::Instance()->SetChargingValue(10); }); }, 0.5f},
+    {"摸金校尉", [](RunBuffTest& t) { return t.SpoilsOfAKill(); }, 1, 5},
+    {"迟滞之水", [](RunBuffTest& t) { return t.FreshSkillCooldown(); }, 2},
     {"舍生取益", [](RunBuffTest& t) { return t.Refund(); }, 0, 20},
     {"气定神闲", [](RunBuffTest& t) { return t.SkillAfterMajorWave(); }, 0, 10},
     {"凝结之冰", [](RunBuffTest& t) { return t.SecondsFrozen(); }, 1, 1},
