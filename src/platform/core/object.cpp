@@ -195,8 +195,13 @@ int Object::SiblingIndex() const { return IndexOf(parent_ ? parent_->Children() 
 void Object::SetSiblingIndex(int index) {
   std::vector<Object*>& siblings = parent_ ? parent_->children_ : Stage::MutableRoots();
   std::erase(siblings, this);
-  const auto place = std::ranges::find_if(
-      siblings, [&index](const Object* sibling) { return !sibling->doomed_ && index-- <= 0; });
+  // Health bars come to the front on every hit, among hundreds of siblings: the end needs no
+  // search, which would touch each of them.
+  const auto place = index >= Count(siblings)
+                         ? siblings.end()
+                         : std::ranges::find_if(siblings, [&index](const Object* sibling) {
+                             return !sibling->doomed_ && index-- <= 0;
+                           });
   siblings.insert(place, this);
   if (parent_) parent_->TellChildrenChanged();
 }
@@ -246,7 +251,10 @@ void Object::SetLocalScale(Vec2 scale) {
 }
 
 void Object::SetAnimation(const Pose& pose) {
-  if (std::exchange(animation_, pose) != pose) MarkStale();
+  // Most poses hold from frame to frame; leaving them unwritten spares the memory traffic.
+  if (animation_ == pose) return;
+  animation_ = pose;
+  MarkStale();
 }
 
 float Object::Rotation() const {
