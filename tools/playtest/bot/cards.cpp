@@ -1,5 +1,7 @@
 // Which card to play, and where. Every card that has cooled down names its best cell and what that
 // would be worth; the bot saves up for the worthiest, unless a row cannot wait.
+#include <ranges>
+
 #include "battle/level_manager.h"
 #include "battle/player_manager.h"
 #include "battle/run_buffs.h"
@@ -37,6 +39,7 @@ class Planner {
   Placing BestCell(Ref<角色卡片> card) const;
   Placing Groundwork(const Placing& placing) const;
   std::optional<Placing> MakeRoom() const;
+  std::optional<Placing> TradeIdleWall() const;
 
   float Worth(const 角色卡片& card, const Lore& lore, const 网格& cell) const;
   float AsProducer(const 角色卡片& card, const 网格& cell) const;
@@ -276,7 +279,9 @@ Placing Planner::Groundwork(const Placing& placing) const {
 // Under this modifier a retreat is refunded, and each new arrival strikes at once.
 std::optional<Placing> Planner::MakeRoom() const {
   const Ref<角色卡片> card = InHand(Role::Flame);
-  if (!Buff管理器::Has("阵地转移") || !card || card->State() != CardState::NoTirrak) return {};
+  if (!Buff管理器::Has("阵地转移") || !card || card->State() != CardState::NoTirrak) {
+    return TradeIdleWall();
+  }
   std::optional<Placing> idlest;
   for (const Lane& lane : field_.lanes) {
     for (const Ally& ally : lane.allies) {
@@ -285,6 +290,37 @@ std::optional<Placing> Planner::MakeRoom() const {
     }
   }
   return idlest;
+}
+
+// The last foes of a row may stop short of its walls and heal one another for ever; a wall there
+// guards nothing, so it makes way for a fighter once the row has no room left.
+std::optional<Placing> Planner::TradeIdleWall() const {
+  const Ref<LevelManager> level = LevelManager::Instance();
+  if (belt_ || level->currWave < level->levelInfoItem->WaveNum) return {};
+  const auto ready = [](const Ref<角色卡片>& card) {
+    const Lore& lore = LoreOf(*card->charInfoItem);
+    return card->State() == CardState::CanPlace && lore.Fights() && lore.role != Role::Wall &&
+           !card->isSingleUse;
+  };
+  const auto fighter = std::ranges::find_if(hand_, ready);
+  if (fighter == hand_.end()) return {};
+  const auto standing = [](const Foe& foe) { return foe.akuma->currState == AkumaState::Aim; };
+  for (const int row : field_.rows) {
+    const Lane& lane = field_.lanes[row];
+    if (lane.foes.empty() || !std::ranges::all_of(lane.foes, standing)) continue;
+    const auto fits = [&](int column) {
+      const Ref<网格> cell = Field::Cell(row, column);
+      return cell && Fits(**fighter, *cell);
+    };
+    if (std::ranges::any_of(std::views::iota(0, 网格管理器::kColumns), fits)) continue;
+    const Ally* rearmost = nullptr;
+    for (const Ally& ally : lane.allies) {
+      if (ally.lore->role != Role::Wall) continue;
+      if (!rearmost || ally.column < rearmost->column) rearmost = &ally;
+    }
+    if (rearmost) return Placing{nullptr, rearmost->unit->currGrid, 0};
+  }
+  return {};
 }
 
 std::optional<Placing> Planner::Choose() const {
