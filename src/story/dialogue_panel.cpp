@@ -5,6 +5,7 @@
 #include "hud/ui_manager.h"
 #include "platform/input/input.h"
 #include "platform/platform.h"
+#include "platform/text/text_layout.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/ui.h"
 #include "services/audio/audio_manager.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kNextInOrder = -1;
 
 std::string WithPlayerName(std::string_view text) {
-  return Replace(text, kPlayerPlaceholder, PlayerManager::Instance()->playerName);
+  return Replace(text, kPlayerPlaceholder, Literally(PlayerManager::Instance()->playerName));
 }
 
 // [ta] is the player's pronoun and [Fta] the other twin's.

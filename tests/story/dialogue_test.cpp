@@ -1,5 +1,6 @@
 #include <set>
 
+#include "platform/text/text_layout.h"
 #include "story/dialogue_panel.h"
 #include "story/story_cues.h"
 #include "story/story_text.h"
@@ -76,6 +77,15 @@ TEST_F(DialogueTest, EveryWayThroughEveryDialogueEndsAndReleasesThePause) {
     EXPECT_EQ(seen.size(), dialogue.DialogueLineList.size());
     EXPECT_TRUE(Contains(Bag().currDia, diaId));
   }
+}
+
+TEST_F(DialogueTest, APlayersNameReadsAsTypedWhateverItHolds) {
+  Player().playerName = "<b>小石";
+  Panel().Show(true, 0);
+  ClickAt();
+  const std::string shown = Panel().dialogueText->GetText();
+  EXPECT_TRUE(Contains(WithoutTags(shown), "醒醒，<b>小石！")) << shown;
+  EXPECT_FALSE(Panel().dialogueText->Overflows());
 }
 
 TEST_F(DialogueTest, AnUnknownDialogueEndsOnAClickAndMarksNoneAsSeen) {

@@ -7,6 +7,9 @@
 namespace tupsanor {
 namespace {
 
+// Put after a bracket, it keeps the bracket from opening a tag, and is not drawn.
+constexpr char32_t kNoTag = U'\u2060';
+
 constexpr std::pair<std::string_view, unsigned> kNamedColors[] = {
     {"black", 0x000000},  {"blue", 0x0000ff},   {"brown", 0xa52a2a}, {"cyan", 0x00ffff},
     {"gray", 0x808080},   {"green", 0x008000},  {"grey", 0x808080},  {"magenta", 0xff00ff},
@@ -65,6 +68,7 @@ std::vector<TextLayout::Glyph> ReadMarkup(std::string_view text, const TextStyle
   glyphs.reserve(characters.size());
   OpenTags open;
   for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (characters[i] == kNoTag) continue;
     if (style.tags && characters[i] == '<') {
       const auto ahead = std::u32string_view(characters).substr(i + 1, kLongestTag);
       const std::size_t length = ahead.find('>');
@@ -77,6 +81,16 @@ std::vector<TextLayout::Glyph> ReadMarkup(std::string_view text, const TextStyle
     if (!open.colors.empty()) glyphs.back().color = open.colors.back();
   }
   return glyphs;
+}
+
+std::string Literally(std::string_view text) {
+  std::u32string characters;
+  for (const char32_t character : DecodeUtf8(text)) {
+    if (character == kNoTag) continue;
+    characters += character;
+    if (character == '<') characters += kNoTag;
+  }
+  return EncodeUtf8(characters);
 }
 
 std::string WithoutTags(std::string_view text) {

@@ -91,5 +91,8 @@ class TextLayout {
 
 // The text as it reads on the screen.
 std::string WithoutTags(std::string_view text);
+// Text from a player, such as a name, to be spliced into text with tags: its angle brackets open
+// none, and it shows as typed.
+std::string Literally(std::string_view text);
 
 }  // namespace tupsanor

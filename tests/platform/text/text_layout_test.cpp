@@ -46,6 +46,20 @@ TEST(TextLayoutTest, ReadsTagsClosedOrNotAndLeavesOtherBracketsAlone) {
   EXPECT_EQ(WithoutTags("</color>1<2> <color=#zz> <color=#f00"), "1<2> <color=#zz> <color=#f00");
 }
 
+TEST(TextLayoutTest, TextTakenLiterallyOpensNoTagAndReadsAsTyped) {
+  for (const char* typed : {"<b>小石", "<color=red>😀</color>", "a<<b>>", ""}) {
+    SCOPED_TRACE(typed);
+    const std::string spliced = "<color=#00ff00>你好，" + Literally(typed) + "！";
+    EXPECT_EQ(WithoutTags(spliced), std::string("你好，") + typed + "！");
+    const TextLayout layout = SetIn(999, spliced);
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+      EXPECT_FALSE(glyph.bold);
+      EXPECT_EQ(glyph.color, Color::Rgb(0x00ff00));
+    }
+  }
+  EXPECT_EQ(Literally(Literally("<b>")), Literally("<b>"));
+}
+
 TEST(TextLayoutTest, AlignsEachLineAndFindsCarets) {
   const TextLayout layout = SetIn(100, "一二\n三", TextAlign::BottomRight);
   EXPECT_EQ(layout.Size(), Vec2(20, 25));
