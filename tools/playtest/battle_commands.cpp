@@ -91,11 +91,22 @@ const CommandSet kCommands{
 
 const ValueSet kValues{{"state", [] { return ToString(LevelManager::Instance()->CurrLVState()); }}};
 
+// What a player owns on coming to the level: the hard map opens only once 1-20 is cleared, so the
+// hard variant of an earlier story level finds the player with at least that much.
+std::string OutfitFor(const LevelRun& run) {
+  constexpr int kAfterHardMapOpens = 20;
+  const LevelInfoItem* level = FindLevel(run.name);
+  if (!level || !run.challenge || level->Id >= kAfterHardMapOpens) return run.name;
+  const LevelInfoItem* after = FindLevel(kAfterHardMapOpens);
+  return after ? after->Name : run.name;
+}
+
 }  // namespace
 
 void PlayLevel(Playthrough& play, const LevelRun& run) {
   play.EnsureStarted();
-  Outfit(play, {run.name});
+  AwaitSave(play);
+  Outfit(play, {OutfitFor(run)});
   PlayerManager::Instance()->difficulty = run.difficulty;
   // The screen of the challenges always turns the hard variant on.
   const bool hard = run.challenge || FindLevel(run.name)->Id > screen_id::kChallenges;
