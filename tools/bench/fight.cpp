@@ -1,8 +1,9 @@
-// The cost of a fight in the real level scene, without drawing: an ordinary one, a crowd, and how
-// a frame grows with the number of monsters.
+// The cost of a fight in the real level scene: an ordinary one, a crowd, and how a frame grows with
+// the number of monsters, all without drawing; and each boss fight, drawn as a player sees it.
 #include <chrono>
 #include <cstdlib>
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "battle/grid.h"
@@ -18,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/system/engine.h"
 #include "platform/system/files.h"
+#include "platform/system/window.h"
 #include "playtest/sandbox.h"
 #include "services/game_conf.h"
 #include "services/game_manager.h"
@@ -209,6 +211,45 @@ BENCHMARK(ManyMonsters)
     ->Arg(1000)
     ->Iterations(1200)
     ->Unit(benchmark::kMicrosecond);
+
+// A minute of each boss's own fight, drawn at the nominal size, against an undying front: the
+// mean frame is what matters for 60 frames a second, and the worst one shows a hitch.
+void BossFight(benchmark::State& state, const std::string& level) {
+  Fight fight(level, true);
+  Window window("bench", Window::Kind::Offscreen);
+  for (int row = 0; row < kRows; ++row) {
+    sandbox::PlaceChar("Tuvrik", row, 0);
+    for (const int column : {1, 2}) sandbox::PlaceChar("Quenmar", row, column);
+  }
+  Crowd::MakeCharactersUndying();
+  const auto frame = [&] {
+    fight.Frame();
+    window.Present();
+    // Reading a pixel back waits until the frame is really drawn.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(window.Renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  };
+  for (int i = 0; i < 60; ++i) frame();
+
+  std::chrono::duration<double, std::micro> worst{};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - start);
+  }
+  state.counters["worst us"] = worst.count();
+  if (!LevelManager::Fighting()) state.SkipWithError("the fight ended");
+}
+
+const bool kBossFightsRegistered = [] {
+  for (const std::string level : {"1-20", "1-30", "蚀梦", "Membrosi-10", "Hamzukel-7"}) {
+    benchmark::RegisterBenchmark(("BossFight/" + level).c_str(), BossFight, level)
+        ->Iterations(60 * 60)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace tupsanor
