@@ -187,6 +187,31 @@ TEST_F(BossTest, BoarKingsStampBreaksOnlyTheIceBoars) {
   EXPECT_EQ(Made("雪猪").size(), 1u);
 }
 
+// The ice freezes whoever stands there at once, so the player must see the cells before it falls.
+TEST_F(BossTest, BoarKingRingsEveryCellThatHisFrostWillTake) {
+  for (const auto& [state, columns] : {std::pair{"雪猪首领技能3", 1u}, {"雪猪首领技能5", 3u}}) {
+    SCOPED_TRACE(state);
+    Meet("1-30");
+    障碍物基类::Occupy(Conf().冰块, Cell(0, 9));
+    boss_->animator->Play(state);
+    Pass(0.5f);
+    std::set<std::pair<float, float>> rung;
+    for (const Ref<Object>& ring : Made("警戒环"))
+      rung.insert({ring->Position().x, ring->Position().y});
+    const std::size_t taken = 5 * columns - (columns == 3 ? 1 : 0);
+    EXPECT_EQ(rung.size(), taken);
+
+    Pass(2.5f);
+    std::set<std::pair<float, float>> iced;
+    for (const Ref<网格>& cell : 网格管理器::Instance()->GridList) {
+      if (!cell->currBarrier.empty() && cell != Cell(0, 9)) {
+        iced.insert({cell->position.x, cell->position.y});
+      }
+    }
+    EXPECT_EQ(iced, rung);
+  }
+}
+
 TEST_F(BossTest, GiantSlimeShrugsOffWaterAndCrushesThreeByThree) {
   Meet("Membrosi-10");
   boss_->Hurt({.value = 500, .element = Element::水});

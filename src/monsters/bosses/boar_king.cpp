@@ -21,7 +21,9 @@ class 雪猪首领 final : public Boss {
         .Method("Skl1_hurt", &Self::Attack)
         .Method("Move", &Self::Move)
         .Method("ThrowSnowBall", &Self::ThrowSnowBall)
+        .Method("WarnOfSKL3", &Self::WarnOfSKL3)
         .Method("SKL3", &Self::SKL3)
+        .Method("WarnOfSKL6", &Self::WarnOfSKL6)
         .Method("SKL4", &Self::SKL4)
         .Method("SKL6", &Self::SKL6);
   }
@@ -65,10 +67,18 @@ class 雪猪首领 final : public Boss {
     Lob(Conf().雪猪首领的雪球, static_cast<float>(雪球伤害), -500, targetGrid);
   }
 
+  // The frost takes a column at once, so its cells are rung while he draws breath.
+  void WarnOfSKL3() {
+    frostColumn_ = RandomColumn();
+    WarnColumns(frostColumn_, frostColumn_, kFrostWarning);
+  }
+
   void SKL3() {
-    const int column = RandomInt(4, 7);
+    const int column = frostColumn_ ? std::exchange(frostColumn_, 0) : RandomColumn();
     IceOver(column, column);
   }
+
+  void WarnOfSKL6() { WarnColumns(7, 9, kGreatFrostWarning); }
 
   void SKL6() { IceOver(7, 9); }
 
@@ -82,6 +92,10 @@ class 雪猪首领 final : public Boss {
   }
 
  private:
+  // Ring speeds that last from the breath to the blow of the frost clips.
+  static constexpr float kFrostWarning = 0.65f;
+  static constexpr float kGreatFrostWarning = 0.46f;
+
   Vec2 OffsetPos() const override { return {0, 1.85f}; }
 
   void OnSlain() override {
@@ -103,11 +117,22 @@ class 雪猪首领 final : public Boss {
     lineNums = {Row(), Row() + 1};
   }
 
+  static int RandomColumn() { return RandomInt(4, 7); }
+
+  // A cell that holds an obstacle takes no ice, and so no ring.
+  void WarnColumns(int firstColumn, int lastColumn, float speed) {
+    for (const Ref<网格>& cell : CellsOf(firstColumn, lastColumn)) {
+      if (cell->currBarrier.empty()) WarnCell(cell, speed);
+    }
+  }
+
   static void IceOver(int firstColumn, int lastColumn) {
     for (const Ref<网格>& cell : CellsOf(firstColumn, lastColumn)) {
       场地机关管理器::Instance()->CreateOneIce(cell);
     }
   }
+
+  int frostColumn_ = 0;  // rung, and not yet iced over
 };
 REGISTER_TYPE(雪猪首领, Boss);
 
