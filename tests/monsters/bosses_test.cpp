@@ -212,6 +212,32 @@ TEST_F(BossTest, BoarKingRingsEveryCellThatHisFrostWillTake) {
   }
 }
 
+TEST_F(BossTest, GiantSlimeRingsTheCellsThatItsFloodWillDeepen) {
+  Meet("Membrosi-10");
+  const auto deep = [] {
+    std::set<std::pair<float, float>> cells;
+    for (const Ref<网格>& cell : 网格管理器::Instance()->GridList) {
+      if (cell->Type == GridType::DeepWater) cells.insert({cell->position.x, cell->position.y});
+    }
+    return cells;
+  };
+  const auto deepAlready = deep();
+  boss_->animator->Play("超巨型水史莱姆技能1");
+  Pass(0.5f);
+  std::set<std::pair<float, float>> rung;
+  for (const Ref<Object>& ring : Made("警戒环"))
+    rung.insert({ring->Position().x, ring->Position().y});
+  EXPECT_FALSE(rung.empty());
+
+  Pass(1.5f);
+  std::set<std::pair<float, float>> deepened;
+  std::ranges::set_difference(deep(), deepAlready, std::inserter(deepened, deepened.end()));
+  std::set<std::pair<float, float>> rungAndShallow;
+  std::ranges::set_difference(rung, deepAlready,
+                              std::inserter(rungAndShallow, rungAndShallow.end()));
+  EXPECT_EQ(deepened, rungAndShallow);
+}
+
 TEST_F(BossTest, GiantSlimeShrugsOffWaterAndCrushesThreeByThree) {
   Meet("Membrosi-10");
   boss_->Hurt({.value = 500, .element = Element::水});

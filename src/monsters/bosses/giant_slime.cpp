@@ -1,5 +1,8 @@
 // 超巨型水史莱姆: the giant water slime. It fills all five rows, deepens the water, throws bubbles
 // and slimes, leaps onto the field, and heals the other monsters.
+#include <utility>
+#include <vector>
+
 #include "battle/grid.h"
 #include "hitboxes/effect.h"
 #include "monsters/bosses/boss.h"
@@ -22,6 +25,7 @@ class 超巨型水史莱姆 final : public Boss {
         .Field("healing", &Self::healing)
         .Method("CheckSkl", &Self::CheckSkl)
         .Method("CreateAkuma", &Self::CallMountingWave)
+        .Method("WarnOfSKL1", &Self::WarnOfSKL1)
         .Method("SKL1", &Self::SKL1)
         .Method("SKL2", &Self::SKL2)
         .Method("SKL3_Move1", &Self::SKL3_Move1)
@@ -52,9 +56,21 @@ class 超巨型水史莱姆 final : public Boss {
     WarnCell(targetGrid, 0.4f, true);  // until it lands
   }
 
+  // The flood takes its cells at the blow, so they are chosen and rung as the slime rears up.
+  void WarnOfSKL1() {
+    floodCells_.clear();
+    for (int i = 0; i < kFloodCells; ++i) {
+      floodCells_.push_back(RandomCell(1, 5));
+      WarnCell(floodCells_.back(), kFloodWarning, true);
+    }
+  }
+
   void SKL1() {
-    for (int i = 0; i < 3; ++i) {
-      targetGrid = RandomCell(1, 5);
+    if (floodCells_.empty()) {
+      for (int i = 0; i < kFloodCells; ++i) floodCells_.push_back(RandomCell(1, 5));
+    }
+    for (const Ref<网格>& cell : std::exchange(floodCells_, {})) {
+      targetGrid = cell;
       if (!targetGrid) continue;
       网格管理器::Instance()->SetDeepWaterGrid(targetGrid);
       ShowEffect(whirlpool, targetGrid->position);
@@ -90,6 +106,12 @@ class 超巨型水史莱姆 final : public Boss {
   }
 
  private:
+  static constexpr int kFloodCells = 3;
+  // A ring speed that lasts from the start of the flood clip to its blow.
+  static constexpr float kFloodWarning = 0.69f;
+
+  std::vector<Ref<网格>> floodCells_;  // rung, and not yet flooded
+
   Element Element_A() const override { return Element::水; }
 
   void OnInit() override {
