@@ -3,6 +3,15 @@
 namespace tupsanor {
 namespace {
 
+// Also notes each step that a contact lasts.
+class StayProbe final : public Probe {
+  bool Senses(std::string_view tag) const override { return tag == "Target"; }
+  void OnTriggerEnter(Collider& with) override { Note("enter-" + with.ObjectName()); }
+  void OnTriggerStay(Collider& with) override { Note("stay-" + with.ObjectName()); }
+  void OnTriggerExit(Collider& with) override { Note("exit-" + with.ObjectName()); }
+};
+REGISTER_TYPE(StayProbe, Probe);
+
 class Triggers : public ProbeTest {
  protected:
   Ref<Object> Target(std::string name, float x = 0) {
@@ -37,6 +46,20 @@ TEST_F(Triggers, PoolingGivesAnExitAndReuseAFreshEnter) {
   target->Destroy();
   Frames();
   EXPECT_EQ(Probe::Story(), "s:exit-t");
+}
+
+TEST_F(Triggers, AContactStaysInEveryStepBetweenItsEnterAndItsExit) {
+  sensor->Destroy();
+  const auto stayer = Make("stayer: {StayProbe: {}, Collider: {}}");
+  const auto near = Target("near");
+  Target("far", 5);
+  Frames(3);
+  near->SetPosition({5, 0});
+  Frames();
+  EXPECT_EQ(Probe::Story(), "stayer:enter-near stayer:stay-near stayer:stay-near stayer:exit-near");
+  stayer->SetPosition({5, 0});
+  Frames(2);
+  EXPECT_EQ(Probe::Story(), "stayer:enter-near stayer:enter-far stayer:stay-near stayer:stay-far");
 }
 
 TEST_F(Triggers, ContactsComeOneAtATimeOldestFirst) {

@@ -17,57 +17,6 @@ constexpr int kMaxTags = 64;
 
 b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 
-// The colliders of one tag, from left to right. The field is long and flat, so this finds
-// neighbours sooner than a tree would, and costs less to keep when everything moves.
-class Lane {
- public:
-  void Clear() {
-    entries_.clear();
-    widest_ = 0;
-  }
-  void Add(const Bounds& bounds, Collider& collider) {
-    if (std::isnan(bounds.min.x)) return;
-    entries_.push_back({bounds, &collider});
-    widest_ = std::max(widest_, bounds.Size().x);
-  }
-  void Sort() {
-    std::ranges::sort(entries_, {}, [](const Entry& entry) { return entry.bounds.min.x; });
-    near_.resize(entries_.size());
-  }
-
-  // Without branches on the data: in a crowd, wrong guesses would cost more than all the rest.
-  template <class F>
-  void ForEachOverlap(const Bounds& box, F&& visit) {
-    const Entry* const end = FirstBeyond(box.max.x);
-    std::size_t count = 0;
-    for (const Entry* at = FirstBeyond(box.min.x - widest_ - 1e-3f); at < end; ++at) {
-      near_[count] = at->collider;
-      count += (at->bounds.max.x >= box.min.x) & (at->bounds.min.y <= box.max.y) &
-               (at->bounds.max.y >= box.min.y);
-    }
-    for (std::size_t i = 0; i < count; ++i) visit(*near_[i]);
-  }
-
- private:
-  struct Entry {
-    Bounds bounds;
-    Collider* collider;
-  };
-
-  const Entry* FirstBeyond(float x) const {
-    const Entry* at = entries_.data();
-    if (entries_.empty()) return at;
-    for (std::size_t left = entries_.size(); left > 1; left -= left / 2) {
-      at += left / 2 * (at[left / 2 - 1].bounds.min.x <= x);
-    }
-    return at + (at->bounds.min.x <= x);
-  }
-
-  std::vector<Entry> entries_;
-  std::vector<Collider*> near_;
-  float widest_ = 0;
-};
-
 // The behaviours on the collider's object, and on that of its body.
 template <class F>
 void ForEachListener(const Collider& collider, const Body* body, F&& visit) {
@@ -82,6 +31,65 @@ void ForEachListener(const Collider& collider, const Body* body, F&& visit) {
 }
 
 }  // namespace
+
+// The colliders of one tag, from left to right. The field is long and flat, so this finds
+// neighbours sooner than a tree would, and costs less to keep when everything moves.
+class Physics::Lane {
+ public:
+  // What a sensor needs of a collider it may touch, so that it need not look at the collider
+  // itself: in a crowd that would cost a cache miss for every neighbour.
+  struct Entry {
+    Shape shape;
+    Party party;
+    const Body* body;
+  };
+
+  void Clear() {
+    entries_.clear();
+    widest_ = 0;
+  }
+  void Add(const Entry& entry) {
+    if (std::isnan(entry.shape.bounds.min.x)) return;
+    entries_.push_back(entry);
+    widest_ = std::max(widest_, entry.shape.bounds.Size().x);
+  }
+  void Sort() {
+    std::ranges::sort(entries_, {}, [](const Entry& entry) { return entry.shape.bounds.min.x; });
+    near_.resize(entries_.size());
+    starts_.resize(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) starts_[i] = entries_[i].shape.bounds.min.x;
+  }
+
+  // Without branches on the data: in a crowd, wrong guesses would cost more than all the rest.
+  template <class F>
+  void ForEachOverlap(const Bounds& box, F&& visit) {
+    const Entry* const end = FirstBeyond(box.max.x);
+    std::size_t count = 0;
+    for (const Entry* at = FirstBeyond(box.min.x - widest_ - 1e-3f); at < end; ++at) {
+      near_[count] = at;
+      const Bounds& bounds = at->shape.bounds;
+      count +=
+          (bounds.max.x >= box.min.x) & (bounds.min.y <= box.max.y) & (bounds.max.y >= box.min.y);
+    }
+    for (std::size_t i = 0; i < count; ++i) visit(*near_[i]);
+  }
+
+ private:
+  // Searches the left edges alone, which a crowd's whole entries would push out of the cache.
+  const Entry* FirstBeyond(float x) const {
+    const float* at = starts_.data();
+    if (starts_.empty()) return entries_.data();
+    for (std::size_t left = starts_.size(); left > 1; left -= left / 2) {
+      at += left / 2 * (at[left / 2 - 1] <= x);
+    }
+    return entries_.data() + (at - starts_.data()) + (*at <= x);
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<float> starts_;  // the entries' left edges
+  std::vector<const Entry*> near_;
+  float widest_ = 0;
+};
 
 struct Physics::Contact {
   Party sensor;
@@ -98,6 +106,7 @@ struct Physics::State {
   std::uint64_t lastSerial = 0;
   bool anyLeft = false;
   std::vector<Contact> contacts;
+  std::vector<Collider*> sensors;  // of this step, in the order they were enabled
   std::vector<Party> found;
 };
 
@@ -124,9 +133,11 @@ void Physics::Step() {
   if (Count(world.tags) != tagsBefore) world.colliders.ForEach(Examine);
 
   for (Lane& lane : world.lanes) lane.Clear();
+  world.sensors.clear();
   world.colliders.ForEach(Track);
   for (Lane& lane : world.lanes) lane.Sort();
-  world.colliders.ForEach(FindContacts);
+  // Nothing is called back until all are found, so the list stands.
+  for (Collider* sensor : world.sensors) FindContacts(*sensor);
   for (const Contact& contact : world.contacts) Deliver(contact);
   world.contacts.clear();
 }
@@ -155,47 +166,54 @@ void Physics::Examine(Collider& collider) {
 
 void Physics::Track(Collider& collider) {
   if (!collider.examined_) return;
-  const bool sensed = state().sensedTags >> collider.tagIndex_ & 1;
+  State& world = state();
+  const bool sensed = world.sensedTags >> collider.tagIndex_ & 1;
   if (!sensed && !collider.sensedTags_) return;
   collider.shape_ = collider.CurrentShape();
-  if (sensed) state().lanes[collider.tagIndex_].Add(collider.shape_.bounds, collider);
+  if (collider.sensedTags_) world.sensors.push_back(&collider);
+  if (!sensed) return;
+  world.lanes[collider.tagIndex_].Add({.shape = collider.shape_,
+                                       .party = {&collider, collider.serial_},
+                                       .body = collider.body_.get()});
 }
 
 void Physics::FindContacts(Collider& sensor) {
-  if (!sensor.sensedTags_) return;
   State& world = state();
+  const Body* body = sensor.body_.get();
+  const Vec2 travel = body ? body->travel_ : Vec2{};
   Bounds swept = sensor.shape_.bounds;
-  if (sensor.body_) {
-    const Vec2 travel = sensor.body_->travel_;
-    (travel.x > 0 ? swept.min.x : swept.max.x) -= travel.x;
-    (travel.y > 0 ? swept.min.y : swept.max.y) -= travel.y;
-  }
+  (travel.x > 0 ? swept.min.x : swept.max.x) -= travel.x;
+  (travel.y > 0 ? swept.min.y : swept.max.y) -= travel.y;
   world.found.clear();
   for (int i = 0; i < Count(world.tags); ++i) {
     if (!(sensor.sensedTags_ >> i & 1)) continue;
-    world.lanes[i].ForEachOverlap(swept, [&](Collider& other) {
-      const bool sameBody = sensor.body_ && other.body_ == sensor.body_;
-      if (&other != &sensor && !sameBody && TouchOnTheWay(sensor, other)) {
-        world.found.push_back({&other, other.serial_});
+    world.lanes[i].ForEachOverlap(swept, [&](const Lane::Entry& other) {
+      const bool sameBody = body && other.body == body;
+      if (other.party.serial != sensor.serial_ && !sameBody &&
+          TouchOnTheWay(sensor.shape_, travel, other.shape)) {
+        world.found.push_back(other.party);
       }
     });
   }
   std::ranges::sort(world.found, {}, &Party::serial);
 
-  const Party self{&sensor, sensor.serial_};
-  const auto among = [](const std::vector<Party>& parties, const Party& party) {
-    return std::ranges::binary_search(parties, party.serial, {}, &Party::serial);
+  // Both lists go by serial: walk them side by side.
+  const auto report = [&](const Party& other, TypeInfo::Callback kind) {
+    world.contacts.push_back({{&sensor, sensor.serial_}, other, kind});
   };
-  for (const Party& other : sensor.touching_) {
-    if (!among(world.found, other)) world.contacts.push_back({self, other, TypeInfo::kExit});
-  }
-  for (const Party& other : world.found) {
-    if (!among(sensor.touching_, other)) {
-      world.contacts.push_back({self, other, TypeInfo::kEnter});
-    } else if (sensor.callbacks_ & TypeInfo::kStay) {
-      world.contacts.push_back({self, other, TypeInfo::kStay});
+  const std::vector<Party>& before = sensor.touching_;
+  const bool stays = sensor.callbacks_ & TypeInfo::kStay;
+  auto was = before.begin();
+  for (const Party& now : world.found) {
+    for (; was != before.end() && was->serial < now.serial; ++was) report(*was, TypeInfo::kExit);
+    if (was != before.end() && was->serial == now.serial) {
+      ++was;
+      if (stays) report(now, TypeInfo::kStay);
+    } else {
+      report(now, TypeInfo::kEnter);
     }
   }
+  for (; was != before.end(); ++was) report(*was, TypeInfo::kExit);
 }
 
 bool Physics::Touch(const Shape& a, const Shape& b) {
@@ -223,18 +241,17 @@ bool Physics::Touch(const Shape& a, const Shape& b) {
 }
 
 // A fast body is also tried at the places it flew past, a width of its own apart.
-bool Physics::TouchOnTheWay(const Collider& sensor, const Collider& other) {
-  if (Touch(sensor.shape_, other.shape_)) return true;
-  if (!sensor.body_) return false;
-  const Vec2 travel = sensor.body_->travel_;
-  const float width = std::max(2 * std::min(sensor.shape_.half.x, sensor.shape_.half.y), 0.01f);
+bool Physics::TouchOnTheWay(const Shape& sensor, Vec2 travel, const Shape& other) {
+  if (Touch(sensor, other)) return true;
+  if (travel == Vec2{}) return false;
+  const float width = std::max(2 * std::min(sensor.half.x, sensor.half.y), 0.01f);
   const int places = std::min(ToInt(std::ceil(travel.Length() / width)), 1000);
-  Shape past = sensor.shape_;
+  Shape past = sensor;
   for (int i = 1; i < places; ++i) {
     const Vec2 back = travel / static_cast<float>(places);
     past.centre -= back;
     past.bounds = {past.bounds.min - back, past.bounds.max - back};
-    if (Touch(past, other.shape_)) return true;
+    if (Touch(past, other)) return true;
   }
   return false;
 }

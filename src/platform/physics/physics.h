@@ -24,6 +24,7 @@ class Physics {
   using Party = Collider::Party;
   using Shape = Collider::Shape;
   struct Contact;
+  class Lane;
   struct State;
 
   static State& state();
@@ -31,7 +32,7 @@ class Physics {
   static void Track(Collider& collider);
   static void FindContacts(Collider& sensor);
   static bool Touch(const Shape& a, const Shape& b);
-  static bool TouchOnTheWay(const Collider& sensor, const Collider& other);
+  static bool TouchOnTheWay(const Shape& sensor, Vec2 travel, const Shape& other);
   static std::vector<Ref<Collider>> Touching(const Shape& shape);
   static bool Present(const Party& party);
   static void Deliver(const Contact& contact);
