@@ -30,8 +30,9 @@ class BenchShot final : public Behaviour {
 };
 REGISTER_TYPE(BenchShot, Behaviour);
 
-void RunFrames(benchmark::State& state, Engine& engine) {
-  for (int i = 0; i < 600; ++i) engine.Frame();
+// The warm-up lets every list reach the size it keeps.
+void RunFrames(benchmark::State& state, Engine& engine, int warmUp = 600) {
+  for (int i = 0; i < warmUp; ++i) engine.Frame();
   const std::int64_t before = AllocationCount();
   for (auto _ : state) engine.Frame();
   state.counters["allocations"] = benchmark::Counter(
@@ -65,7 +66,9 @@ void TriggerStep(benchmark::State& state) {
     object->Add<Body>()->velocity = {8, 0};
     object->Add<BenchShot>()->fieldWidth = width;
   }
-  RunFrames(state, engine);
+  // Each shot meets the most targets it ever will on its first pass down the row.
+  const int lap = ToInt(width / 8 * 60);
+  RunFrames(state, engine, lap + 60);
 }
 BENCHMARK(TriggerStep)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
