@@ -7,6 +7,11 @@ class Actor final : public Probe {
  public:
   void Count() { ++number; }
   void Ring() { Note("ring"); }
+  void Knock() { Note("knock"); }
+  void RingAgain() {
+    Note("again");
+    After(0, &Actor::Ring);
+  }
   Routine Say(float seconds, std::string what) {
     co_await Seconds(seconds);
     Note(what);
@@ -97,6 +102,18 @@ TEST_F(Routines, RepeatingCallsDoNotDriftAndRunOnceAFrame) {
   a->Every(0, 0.001f, &Actor::Count);
   Frames(10);
   EXPECT_EQ(a->number, 4010);
+}
+
+TEST_F(Routines, CallsDueInOneFrameRunInTheOrderTheyWereMade) {
+  a->After(0.05f, &Actor::RingAgain);
+  a->After(0.04f, &Actor::Knock);
+  a->After(0.045f, &Actor::Ring);
+  Frames(2);
+  EXPECT_EQ(Probe::Story(), "");
+  Frames();
+  EXPECT_EQ(Probe::Story(), "a:again a:knock a:ring");
+  Frames();
+  EXPECT_EQ(Probe::Story(), "a:ring");
 }
 
 TEST_F(Routines, DelayedCallsStackSurviveDeactivationAndAreApartFromRoutines) {
