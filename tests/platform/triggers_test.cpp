@@ -35,6 +35,11 @@ TEST_F(Triggers, PoolingGivesAnExitAndReuseAFreshEnter) {
   sensor->SetActive(true);
   Frames();
   EXPECT_EQ(Probe::Story(), "s:enter-t");
+  target->Get<Collider>()->SetEnabled(false);
+  Frames();
+  target->Get<Collider>()->SetEnabled(true);
+  Frames();
+  EXPECT_EQ(Probe::Story(), "s:exit-t s:enter-t");
 
   target->SetPosition({5, 0});
   Frames();
