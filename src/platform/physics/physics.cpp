@@ -122,19 +122,27 @@ void Physics::Step() {
   DeliverExits();
   world.bodies.ForEach([](Body& body) { body.Step(); });
 
-  const auto examine = [](Collider& collider) {
-    if (!collider.examined_ || state().tags[collider.tagIndex_] != collider.Tag()) {
+  // In a steady step nobody needs examining, and one walk both checks and tracks them all.
+  const int tagsBefore = Count(world.tags);
+  bool examined = false;
+  const auto restart = [&world] {
+    for (Lane& lane : world.lanes) lane.Clear();
+    world.sensors.clear();
+  };
+  restart();
+  world.colliders.ForEach([&](Collider& collider) {
+    if (!collider.examined_ || world.tags[collider.tagIndex_] != collider.Tag()) {
+      examined = true;
       Guarded(&collider, "the trigger step", [&] { Examine(collider); });
     }
-  };
-  const int tagsBefore = Count(world.tags);
-  world.colliders.ForEach(examine);
-  // Every sensor must be asked about a tag that is new.
-  if (Count(world.tags) != tagsBefore) world.colliders.ForEach(Examine);
-
-  for (Lane& lane : world.lanes) lane.Clear();
-  world.sensors.clear();
-  world.colliders.ForEach(Track);
+    if (!examined) Track(collider);
+  });
+  if (examined) {
+    // Every sensor must be asked about a tag that is new.
+    if (Count(world.tags) != tagsBefore) world.colliders.ForEach(Examine);
+    restart();
+    world.colliders.ForEach(Track);
+  }
   for (Lane& lane : world.lanes) lane.Sort();
   // Nothing is called back until all are found, so the list stands.
   for (Collider* sensor : world.sensors) FindContacts(*sensor);
