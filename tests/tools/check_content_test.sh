@@ -15,3 +15,11 @@ if "$check" "$copy" >"$copy/output"; then exit 1; fi
 grep -F "templates/faulty.yaml:2: unknown behaviour 'Colider'; did you mean 'Collider'?" "$copy/output"
 grep -F "LevelInfo.yaml:2: " "$copy/output"
 grep -F " faults, " "$copy/output"
+
+# A backdrop's dialogue must be there, even one that only a cue tells.
+rm -rf "$copy" && mkdir "$copy"
+cp -rs "$content/." "$copy"
+rm "$copy/DialogueInfo.yaml"
+sed 's/diaId: 45,/diaId: 46,/' "$content/DialogueInfo.yaml" >"$copy/DialogueInfo.yaml"
+if "$check" "$copy" >"$copy/output"; then exit 1; fi
+grep -F "there is no dialogue line 45-2" "$copy/output"

@@ -61,9 +61,11 @@ void CheckStory(Report& report) {
   }
   for (const auto& [key, name] : story.backgroundImageInfo) {
     if (!LoadResource<Sprite>("图片/对话/背景/" + name)) report.Missing("图片/对话/背景/" + name);
+    // A backdrop names its dialogue, which may be told by a cue and by nothing in the code.
     const Names place = Split(key, "-");
-    const int lines = LineCount(*ParseInt(place[0]));
-    if (lines > 0 && lines <= *ParseInt(place[1])) report.Fault("there is no dialogue line " + key);
+    if (LineCount(*ParseInt(place[0])) <= *ParseInt(place[1])) {
+      report.Fault("there is no dialogue line " + key);
+    }
   }
   for (const int diaId : kOtherDialogues) RequireDialogue(report, diaId);
   for (const char* page : kPages) RequirePage(report, page);
