@@ -1,5 +1,8 @@
 #include "story/dialogue_ui.h"
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "services/audio/audio_manager.h"
 #include "story/highlight.h"
 #include "story_test.h"
 
@@ -59,6 +62,43 @@ TEST_F(SubtitleTest, ClicksHurryAndAnswerAndAPausedChoiceComesBackOnce) {
   EXPECT_EQ(view->actorSpeech->GetText(), "first");
   ClickAt();
   EXPECT_EQ(Player().LockTime(), 0);
+}
+
+TEST_F(SubtitleTest, AStatementWaitsForItsVoiceUnlessAKeyCutsBoth) {
+  view->waitForInput = false;
+  const Ref<AudioSource> voice = AudioManager::Instance()->voiceAudioSource;
+  const Ref<DialogueTree> spoken = Spawn(R"(
+Voiced:
+  DialogueTree:
+    actors: {owl: {name: Owl}}
+    first: say
+    nodes:
+      say: {actor: owl, text: 一二三四五六七八, voice: 音频/角色语音/Tuvrik提示语音/失败1}
+)")
+                                       ->Get<DialogueTree>();
+  const float length = LoadResource<AudioClip>("音频/角色语音/Tuvrik提示语音/失败1")->Length();
+  ASSERT_GT(length, 0.5f);
+
+  for (const bool skip : {false, true}) {
+    SCOPED_TRACE(skip);
+    view->skipOnInput = skip;
+    spoken->Play();
+    Frames(2);
+    EXPECT_TRUE(voice->IsPlaying());
+    Input::Post(KeyEvent{Key::Enter, true});
+    Frames();
+    Input::Post(KeyEvent{Key::Enter, false});
+    Frames(6);
+    EXPECT_EQ(voice->IsPlaying(), !skip);
+    EXPECT_EQ(view->actorSpeech->GetText() == "一二三四五六七八", skip);
+    // Typed, then the rest of the voice, then the final pause; a key takes off the first two.
+    const float lasts = skip ? 1.2f : length + 1.2f;
+    Pass(lasts - 0.2f);
+    EXPECT_TRUE(spoken->Running());
+    Pass(0.3f);
+    EXPECT_FALSE(spoken->Running());
+    EXPECT_EQ(Player().LockTime(), 0);
+  }
 }
 
 TEST_F(StoryTest, AHighlightStepTakesRealTimeAndLeavesThePlayersSpeedAndPause) {
