@@ -98,6 +98,33 @@ TEST_F(DialogueTest, AnUnknownDialogueEndsOnAClickAndMarksNoneAsSeen) {
   EXPECT_TRUE(Bag().currDia.empty());
 }
 
+TEST_F(DialogueTest, FacesNamesAndBackdropsFollowTheLines) {
+  Player().playerName = "Lin";
+  Image& backdrop = *Panel().backgroundImage;
+  Image& face = *Panel().speakerAvatar;
+  // Dialogue 9: "？？？", then Tuvrik, then the player; only its first line has a backdrop.
+  const struct {
+    const char* name;
+    bool face;
+  } lines[] = {{"？？？", false}, {"Tuvrik", true}, {"Lin", false}};
+  Panel().Show(true, 9);
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.name);
+    EXPECT_EQ(Panel().speakerNameText->GetText(), line.name);
+    EXPECT_EQ(face.color.a, line.face ? 1 : 0);
+    ASSERT_TRUE(backdrop.sprite);
+    EXPECT_EQ(backdrop.sprite->Name(), "1-3开始");
+    EXPECT_EQ(backdrop.color.a, 1);
+    ClickAt();
+    ClickAt();
+  }
+  EXPECT_FALSE(Panel().isPlaying);
+  Panel().Show(true, 3);
+  EXPECT_FALSE(backdrop.sprite);
+  EXPECT_EQ(backdrop.color.a, 0);
+  Panel().SkipDialogue();
+}
+
 TEST_F(DialogueTest, TutorialPagesWaitTheirTurnAndKeepTheirClicksFromTheDialogue) {
   Bag().currTutorial.clear();
   教程面板& popup = *Ui().TutorialPanel;
