@@ -1,18 +1,9 @@
 #include "story/story_text.h"
 
+#include "platform/text/markup.h"
 #include "platform/text/utf8.h"
 
 namespace tupsanor {
-namespace {
-
-// The length of the tag that the text begins with, or 0.
-std::size_t TagLength(std::u32string_view text) {
-  if (!text.starts_with(U'<')) return 0;
-  const std::size_t end = text.find_first_of(U"<>", 1);
-  return end != text.npos && text[end] == U'>' ? end + 1 : 0;
-}
-
-}  // namespace
 
 std::string RemoveBracketed(std::string_view text, std::string_view opening) {
   std::string kept;

@@ -11,7 +11,7 @@ inline constexpr std::string_view kPlayerPlaceholder = "[名字]";
 // Takes out every shortest span from `opening` to a "]".
 std::string RemoveBracketed(std::string_view text, std::string_view opening);
 
-// A rich-text tag runs from a "<" to the next ">". Any other "<" is an ordinary character.
+// The tags are those that a text shows as tags; any other "<" is an ordinary character.
 std::string RemoveRichTextTags(std::string_view text);
 // The first so many visible characters, with the tags that stand before them.
 std::string GetPartialTextWithTags(std::string_view text, int plainTextLength);

@@ -55,9 +55,11 @@ TEST(StoryText, TypesWholeCharactersAndWholeTags) {
       {"<color=red>暖石</color>好", 9, "<color=red>暖石</color>好"},
       {"a<b", 3, "a<b"},
       {"a<，<b>走</b>", 3, "a<，"},
+      {"<3><b>好</b>", 2, "<3"},  // only what a text draws as a tag is one
   };
   for (const auto& c : cases) EXPECT_EQ(GetPartialTextWithTags(c.text, c.count), c.shown);
   EXPECT_EQ(RemoveRichTextTags("a<，<b>走</b><"), "a<，走<");
+  EXPECT_EQ(RemoveRichTextTags("<3><color=nope>好</color>"), "<3><color=nope>好");
   EXPECT_EQ(RemoveBracketed("[a]名[b]字[", "["), "名字[");
 }
 

@@ -1,6 +1,7 @@
 #include "platform/text/markup.h"
 
 #include <charconv>
+#include <optional>
 
 #include "platform/text/utf8.h"
 
@@ -59,23 +60,35 @@ struct OpenTags {
   }
 };
 
+// Between the angle brackets, if the text begins with something of the shape of a tag.
+std::optional<std::u32string_view> TagInside(std::u32string_view text) {
+  constexpr std::size_t kLongestTag = 24;
+  if (!text.starts_with(U'<')) return std::nullopt;
+  const std::u32string_view ahead = text.substr(1, kLongestTag);
+  const std::size_t length = ahead.find('>');
+  if (length == ahead.npos) return std::nullopt;
+  return ahead.substr(0, length);
+}
+
 }  // namespace
 
+std::size_t TagLength(std::u32string_view text) {
+  const std::optional<std::u32string_view> inside = TagInside(text);
+  return inside && OpenTags{}.Apply(EncodeUtf8(*inside)) ? inside->size() + 2 : 0;
+}
+
 std::vector<TextLayout::Glyph> ReadMarkup(std::string_view text, const TextStyle& style) {
-  constexpr std::size_t kLongestTag = 24;
   const std::u32string characters = DecodeUtf8(text);
   std::vector<TextLayout::Glyph> glyphs;
   glyphs.reserve(characters.size());
   OpenTags open;
   for (std::size_t i = 0; i < characters.size(); ++i) {
     if (characters[i] == kNoTag) continue;
-    if (style.tags && characters[i] == '<') {
-      const auto ahead = std::u32string_view(characters).substr(i + 1, kLongestTag);
-      const std::size_t length = ahead.find('>');
-      if (length != ahead.npos && open.Apply(EncodeUtf8(ahead.substr(0, length)))) {
-        i += length + 1;
-        continue;
-      }
+    const auto inside =
+        style.tags ? TagInside(std::u32string_view(characters).substr(i)) : std::nullopt;
+    if (inside && open.Apply(EncodeUtf8(*inside))) {
+      i += inside->size() + 1;
+      continue;
     }
     glyphs.push_back({.character = characters[i], .bold = style.bold || open.bold > 0});
     if (!open.colors.empty()) glyphs.back().color = open.colors.back();
