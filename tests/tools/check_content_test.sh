@@ -23,3 +23,13 @@ rm "$copy/DialogueInfo.yaml"
 sed 's/diaId: 45,/diaId: 46,/' "$content/DialogueInfo.yaml" >"$copy/DialogueInfo.yaml"
 if "$check" "$copy" >"$copy/output"; then exit 1; fi
 grep -F "there is no dialogue line 45-2" "$copy/output"
+
+# So must whatever the story's cues start.
+rm -rf "$copy" && mkdir "$copy"
+cp -rs "$content/." "$copy"
+rm "$copy/templates/story/cues.yaml"
+sed 's/PlayVideoByName, 龙灾平息]/PlayVideoByName, 龙灾平息续]/; s/LoadDialogueItem, 12]/LoadDialogueItem, 13]/' \
+  "$content/templates/story/cues.yaml" >"$copy/templates/story/cues.yaml"
+if "$check" "$copy" >"$copy/output"; then exit 1; fi
+grep -F "there is no clip 龙灾平息续" "$copy/output"
+grep -F "there is no dialogue 13" "$copy/output"

@@ -6,6 +6,7 @@
 #include "platform/video/video_player.h"
 #include "services/tables.h"
 #include "story/dialogue_manager.h"
+#include "story/story_cues.h"
 #include "story/video_controller.h"
 
 namespace tupsanor {
@@ -48,6 +49,26 @@ void CheckClip(Report& report, const std::string& name, bool isMovrelt) {
   if (frames < reader.FramesPerSecond()) report.Fault(clip->Path() + " is under a second long");
 }
 
+// What the story's cues start must be there too, as if the code named it.
+void CheckCues(Report& report) {
+  const SceneTemplate* level = LoadResource<SceneTemplate>("关卡");
+  const Ref<StoryCues> cues = level ? level->prototype->GetInChildren<StoryCues>(true) : nullptr;
+  if (!cues) return report.Fault("the level scene has no StoryCues");
+  std::vector<const StoryCues::Cue*> all{&cues->beforeNewGame, &cues->beforeFirstLevel};
+  for (const auto* moments : {&cues->beforeDialogue, &cues->afterDialogue}) {
+    for (const auto& [diaId, cue] : *moments) all.push_back(&cue);
+  }
+  for (const StoryCues::Cue* cue : all) {
+    cue->bindings.ForEachCall([&](const std::string& method, const Data& argument) {
+      if (method == "PlayVideoByName") {
+        for (const bool isMovrelt : {true, false}) CheckClip(report, argument.AsText(), isMovrelt);
+      } else if (method == "LoadDialogueItem") {
+        RequireDialogue(report, *ParseInt(argument.AsText()));
+      }
+    });
+  }
+}
+
 void CheckStory(Report& report) {
   const DialogueManager story;
   for (const auto& [moment, told] : story.levelTips) {
@@ -76,6 +97,7 @@ void CheckStory(Report& report) {
 }
 
 const ContentCheck check("story", CheckStory);
+const ContentCheck cues("story cues", CheckCues);
 
 }  // namespace
 }  // namespace tupsanor

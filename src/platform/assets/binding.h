@@ -18,6 +18,11 @@ class Bindings {
   void Remap(const Copier& copier);
   void Call(const Data& eventValue) const;
   std::string Show() const;
+  // Hands each binding's method and argument, as written, to `visit`.
+  template <class Visit>
+  void ForEachCall(Visit&& visit) const {
+    for (const Binding& binding : bindings_) visit(binding.method, binding.argument);
+  }
 
  private:
   struct Binding {
