@@ -5,6 +5,7 @@
 #include "services/audio/audio_manager.h"
 #include "story/highlight.h"
 #include "story_test.h"
+#include "support/game/game_test.h"
 
 namespace tupsanor {
 namespace {
@@ -99,6 +100,31 @@ Voiced:
     EXPECT_FALSE(spoken->Running());
     EXPECT_EQ(Player().LockTime(), 0);
   }
+}
+
+using HallSubtitleTest = GameTest;
+
+TEST_F(HallSubtitleTest, OutsideTheLevelATreeDoesNotPause) {
+  const Ref<Object> layer = Spawn(R"(
+Layer:
+  Canvas: {}
+  children:
+    Darkness: {Rect: {anchor: fill}, CanvasGroup: {alpha: 0}}
+    Subtitles: {extends: story/subtitles, DialogueUI: {waitForInput: false}}
+    Talk:
+      DialogueTree:
+        actors: {owl: {name: Owl}}
+        first: hello
+        nodes: {hello: {actor: owl, text: 你好}}
+)");
+  const Ref<DialogueTree> tree = layer->Descendant("Talk")->Get<DialogueTree>();
+  tree->Play();
+  const Ref<Text> words = layer->Descendant("Words")->Get<Text>();
+  EXPECT_TRUE(PassUntil([&] { return words->GetText() == "你好"; }, 1));
+  EXPECT_EQ(PlayerManager::Instance()->LockTime(), 0);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(PassUntil([&] { return !tree->Running(); }, 2));
+  EXPECT_EQ(PlayerManager::Instance()->LockTime(), 0);
 }
 
 TEST_F(StoryTest, AHighlightStepTakesRealTimeAndLeavesThePlayersSpeedAndPause) {
