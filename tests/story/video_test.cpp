@@ -1,4 +1,5 @@
 #include "platform/system/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/video/video_player.h"
 #include "story/dialogue_panel.h"
 #include "story/video_controller.h"
@@ -23,6 +24,28 @@ TEST_F(VideoTest, PlaysTheChosenTwinsClipAtItsOwnRateWhateverTheSpeed) {
   EXPECT_FALSE(video->Live());
   EXPECT_TRUE(video->videoPlayer->Picture().pixels.empty());
   EXPECT_EQ(Ui().DialoguePanel->currDiaId, 10);
+}
+
+TEST_F(VideoTest, EveryClipFadesInAndOffersItsSkipOnlyAfterTheDelay) {
+  const CanvasGroup& skip = *video->skipButtonGroup;
+  for (const int round : {1, 2}) {
+    SCOPED_TRACE(round);
+    video->PlayVideoByName("风龙过往");
+    ASSERT_TRUE(PassUntil([&] { return video->isPrepared; }, 0.5f));
+    EXPECT_LT(video->currentAlpha, 0.1f);
+    Pass(0.55f);
+    EXPECT_EQ(video->currentAlpha, 1);
+    EXPECT_EQ(skip.Alpha(), 0);
+    EXPECT_FALSE(skip.interactable);
+    Pass(0.5f);
+    EXPECT_EQ(skip.Alpha(), 1);
+    EXPECT_TRUE(skip.interactable);
+    // The first ends by itself, the second by the skip button; either goes on to dialogue 36.
+    if (round == 2) video->SkipVideo();
+    ASSERT_TRUE(PassUntil([&] { return !video->Live(); }, 12));
+    EXPECT_EQ(Ui().DialoguePanel->currDiaId, 36);
+    Ui().DialoguePanel->SkipDialogue();
+  }
 }
 
 TEST_F(VideoTest, BarsFillTheScreenBesideThePicture) {
