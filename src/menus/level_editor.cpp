@@ -158,8 +158,13 @@ void 自定义关卡面板::Save() {
   const std::optional<std::string> code = level.ToCompactSecureString();
   if (!code) return errorText->SetText("导出失败，未能生成关卡代码！");
   secureString = *code;
-  SetClipboardText(secureString);
+  CopyToClipboardCrossPlatform(secureString);
   errorText->SetText("已将关卡代码复制到剪切板！");
+}
+
+// SDL reaches the system clipboard on every platform, Android's included.
+void 自定义关卡面板::CopyToClipboardCrossPlatform(const std::string& text) {
+  SetClipboardText(text);
 }
 
 void 自定义关卡面板::Copy() {

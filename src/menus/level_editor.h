@@ -47,6 +47,7 @@ class 自定义关卡面板 final : public Behaviour {
   void Save();
   // Imports the code in inputDataField.
   void Copy();
+  void CopyToClipboardCrossPlatform(const std::string& text);
 
  private:
   void ShowMajorWaves();
