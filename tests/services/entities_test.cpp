@@ -95,5 +95,22 @@ TEST_F(EntityTest, TheBusCallsEachListenerOnceAndThoseWithAContextFirst) {
   EXPECT_EQ(calls, "7 plain 8 ");
 }
 
+TEST_F(EntityTest, AReturnedContextIsHandedOutOnceAndFresh) {
+  const std::shared_ptr<EventContext> fromPool = EventContext::Get();
+  fromPool->defaultPrevented = true;
+  EventContext::Return(*fromPool);
+  EventContext::Return(*fromPool);
+  EventContext own;
+  own.type = 3;
+  EventContext::Return(own);
+
+  const auto first = EventContext::Get(), second = EventContext::Get(), third = EventContext::Get();
+  EXPECT_EQ(first->type, 3);
+  EXPECT_NE(first.get(), &own);
+  EXPECT_EQ(second, fromPool);
+  EXPECT_FALSE(second->defaultPrevented);
+  EXPECT_NE(third, fromPool);
+}
+
 }  // namespace
 }  // namespace tupsanor

@@ -25,7 +25,12 @@ std::shared_ptr<EventContext> EventContext::Get() {
 }
 
 void EventContext::Return(EventContext& context) {
-  TheBus().spares.push_back(context.shared_from_this());
+  // A caller's own context goes in as a copy; one from Get goes back itself, and only once, or
+  // two triggers would share it.
+  auto& spares = TheBus().spares;
+  std::shared_ptr<EventContext> spare = context.weak_from_this().lock();
+  if (!spare) spare = std::make_shared<EventContext>(context);
+  if (!Contains(spares, spare)) spares.push_back(std::move(spare));
 }
 
 void EventBridge::Clear() {

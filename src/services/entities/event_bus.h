@@ -15,7 +15,7 @@ class EventContext : public std::enable_shared_from_this<EventContext> {
  public:
   // A spare context, with its data as it was left, or else a new one.
   static std::shared_ptr<EventContext> Get();
-  // Makes a context from Get a spare. A trigger does not do this.
+  // Makes a context a spare. A trigger does not do this.
   static void Return(EventContext& context);
 
   int type = 0;
