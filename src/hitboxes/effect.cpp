@@ -76,6 +76,8 @@ void 效果物体基类::Init(const Area& area) {
   }
 
   if (coll) coll->SetEnabled(true);
+  // An effect armed again while it lasts keeps a single beat.
+  Cancel(&效果物体基类::Restrike);
   if (restrikeEvery > 0) Every(restrikeEvery, restrikeEvery, &效果物体基类::Restrike);
   LevelManager::Instance()->AddLevelOverActionLins(this, &效果物体基类::Destroy);
   OnArmed();

@@ -51,6 +51,10 @@ TEST_F(EffectTest, ALingeringEffectStrikesAgain) {
   field->Init(area);
   Pass(2.5f);
   EXPECT_EQ(Lost(post), 300);
+
+  field->Init(area);
+  Pass(2.2f);
+  EXPECT_EQ(Lost(post), 500) << "armed again, it should keep striking once a second";
 }
 
 TEST_F(EffectTest, AReusedEffectKeepsNothingOfItsLastLauncher) {
