@@ -1,6 +1,8 @@
 #include "battle/background.h"
 #include "battle/camera_manager.h"
 #include "battle/mode_manager.h"
+#include "hud/buff_choice_panel.h"
+#include "hud/team_panel.h"
 #include "hud/ui_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/game/battle_test.h"
@@ -76,6 +78,46 @@ TEST_F(LevelTest, NothingOfALevelLeftInMidFightReachesTheNext) {
     Pass(25);
     EXPECT_EQ(liveObjects(), fresh) << level;
   }
+}
+
+TEST_F(LevelTest, ThePanBackKeepsTheConfirmedTeamAndWaitsForThePlayer) {
+  EnterLevel("1-4", {.until = TeamConf});
+  const Ref<镜头管理器> camera = 镜头管理器::Instance();
+  const Ref<队伍配置面板> team = UIManager::Instance()->TeamConfPanel;
+  Player().NewCards = {0, 2};
+  team->isMoving = true;
+  camera->MoveForLVStartBack(true);
+  EXPECT_EQ(Level().CurrLVState(), TeamConf) << "refused while the panel slides";
+  team->isMoving = false;
+
+  Player().SetLockTime(1);
+  camera->MoveForLVStartBack(true);
+  const Vec2 start = camera->Position();
+  Pass(1);
+  EXPECT_EQ(camera->Position(), start) << "a paused game holds the camera";
+  Player().SetLockTime(0);
+  EXPECT_TRUE(PassUntil([] { return Level().CurrLVState() == Fight; }, 3));
+  EXPECT_EQ(Player().LastCards, (std::vector{0, 2}));
+  EXPECT_TRUE(Player().NewCards.empty());
+
+  Player().NewCards = {5};
+  camera->MoveForLVStartBack(true);
+  EXPECT_EQ(Player().LastCards, (std::vector{0, 2})) << "refused in the fight";
+  EXPECT_EQ(Level().CurrLVState(), Fight);
+}
+
+TEST_F(LevelTest, ATowerRoomOffersABuffAgainTwiceInTheFight) {
+  EnterLevel("Quarvenne1-1");
+  const Ref<选择Buff面板> choice = UIManager::Instance()->ChooseBuffPanel;
+  for (int offer = 1; offer <= 2; ++offer) {
+    Pass(119);
+    EXPECT_FALSE(choice->object()->Active()) << offer;
+    Pass(1.5f);
+    ASSERT_TRUE(choice->object()->Active()) << offer;
+    choice->Show(false);
+  }
+  Pass(200);
+  EXPECT_FALSE(choice->object()->Active());
 }
 
 TEST_F(LevelTest, AnIdWithoutALevelShowsTheCredits) {
