@@ -1,10 +1,13 @@
 #include "hud/reward_panel.h"
 #include "hud/ui_manager.h"
 #include "menus/level_entry.h"
+#include "menus/save_window.h"
 #include "menus/tower_lobby.h"
 #include "menus/tower_settlement.h"
 #include "platform/platform.h"
 #include "platform/ui/ui.h"
+#include "services/saves/save_system.h"
+#include "services/windows/ui_module.h"
 #include "support/game/battle_test.h"
 
 namespace tupsanor {
@@ -26,6 +29,16 @@ class Tower : public BattleTest {
     地图场景管理器::StartLV(screen_id::kTower);
     EXPECT_TRUE(PassUntil([] { return Object::FindWith<Quarvenne界面>() && !SceneIsChanging(); }));
     return Object::FindWith<Quarvenne界面>();
+  }
+
+  // Wins the first room seven waves into the run and goes on to the second.
+  void CarryOnFromTheFirstRoom() {
+    EnterLevel("Quarvenne1-1");
+    AddRunBuff("固本培元");
+    Player().abyssMajorWaveNum = 7;
+    Level().SetCurrLVState(LevelState::Victory);
+    UIManager::Instance()->QuarvenneVictoryPanel->NextLevel();
+    ASSERT_TRUE(PassUntil([] { return Level().currLevelId == 1002 && !SceneIsChanging(); }));
   }
 
   static void EarnStars(int total) {
@@ -80,18 +93,26 @@ TEST_F(Tower, QuittingHalfwayThroughAClaimLosesNothing) {
 }
 
 TEST_F(Tower, AnAbandonedRunLeavesNothingToTheNext) {
-  EnterLevel("Quarvenne1-1");
-  AddRunBuff("固本培元");
-  Player().abyssMajorWaveNum = 7;
-  Level().SetCurrLVState(LevelState::Victory);
-  UIManager::Instance()->QuarvenneVictoryPanel->NextLevel();
-  ASSERT_TRUE(PassUntil([] { return Level().currLevelId == 1002 && !SceneIsChanging(); }));
-
+  ASSERT_NO_FATAL_FAILURE(CarryOnFromTheFirstRoom());
   EnterLobby();
   ASSERT_TRUE(UIManager::Instance()->LoadPanel->object()->Active());
   UIManager::Instance()->LoadPanel->Abandon();
   EXPECT_EQ(Player().lastLevel, "");
   EnterLevel("Quarvenne1-2");
+  EXPECT_EQ(Player().abyssMajorWaveNum, 0);
+  EXPECT_FALSE(Buff管理器::Has("固本培元"));
+}
+
+TEST_F(Tower, ASlotLoadedInTheMiddleOfARunDoesNotInheritItsMonsters) {
+  SaveSystem::SaveByJson(1, Bag().SavingData(false));
+  ASSERT_NO_FATAL_FAILURE(CarryOnFromTheFirstRoom());
+  const Ref<SaveWindow> slots = UIModule::Ins().PopUpWindow<SaveWindow>();
+  slots->SwitchSlot(1);
+  slots->OnCloseButtonClick();
+  sandbox::SkipStory();
+  EnterLobby()->EnterGameLevel();
+  ASSERT_TRUE(PassUntil([] { return Level().currLevelId == 1001 && !SceneIsChanging(); }));
+  sandbox::HurryTo(LevelState::Fight, [this] { Frames(); });
   EXPECT_EQ(Player().abyssMajorWaveNum, 0);
   EXPECT_FALSE(Buff管理器::Has("固本培元"));
 }
