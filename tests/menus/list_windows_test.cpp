@@ -69,6 +69,17 @@ TEST_F(Shop, AWonCharacterIsListedLastButStillForSale) {
   EXPECT_TRUE(UIModule::Ins().GetWindow<RewardWindow>()->visible);
 }
 
+TEST_F(Shop, APressForAGoodThatTheTabDoesNotSellBuysNothing) {
+  Bag().DubbikNum.Set(5000);
+  const Names goods = Bag().currGoods;
+  const Ref<ShopWindow> shop = UIModule::Ins().PopUpWindow<ShopWindow>();
+  shop->ShowErvolathShop();
+  shop->SetInfo({.Id = 999, .name = "幽灵", .price = 1});
+  shop->OnBuyBtnClick();
+  EXPECT_EQ(Bag().DubbikNum.Value(), 5000);
+  EXPECT_EQ(Bag().currGoods, goods);
+}
+
 // Opens each entry of the list in turn.
 void ExpectEveryEntryFits(const WindowBase& window) {
   const Ref<Toggle> detailed = window.gameObject->GetInChildren<Toggle>();
