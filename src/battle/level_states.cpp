@@ -25,6 +25,7 @@
 #include "platform/ui/text.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/bgm_manager.h"
+#include "services/bag_manager.h"
 #include "services/game_manager.h"
 
 namespace tupsanor {
@@ -228,6 +229,12 @@ void LevelManager::EnterVictory() {
   }
   Buff管理器::Instance()->SetAbyssBuffListOnVictory();
   PlayerManager::Instance()->SetAbyssMajorWaveNumOnVictory();
+  // The settlement ends the run in a floor's last room. What the run carried would otherwise
+  // grow from floor to floor, and the upper floors' monsters with it.
+  if (InTower() && PlayerManager::Instance()->lastLevel.empty()) {
+    PlayerManager::Instance()->EndTowerRun();
+    Bag().SaveByJson(true);
+  }
 }
 
 void LevelManager::EnterOut() {

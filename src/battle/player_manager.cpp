@@ -147,6 +147,14 @@ void PlayerManager::SetAbyssMajorWaveNumOnVictory() {
   Bag().SaveByJson(true);
 }
 
+void PlayerManager::EndTowerRun() {
+  lastLevel.clear();
+  ForgetAbyssMajorWaveNum();
+  Bag().abyssBuffs.clear();
+  Bag().buffList_LastLevel.clear();
+  Bag().abyssMajorWaveNum = 0;
+}
+
 void PlayerManager::SetAbyssMajorWaveNum_LastLevel() {
   if (LevelManager::Instance()->InTower()) abyssMajorWaveNum_lastLevel = Bag().abyssMajorWaveNum;
 }

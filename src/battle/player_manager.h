@@ -77,6 +77,9 @@ class PlayerManager final : public Singleton<PlayerManager> {
   void SetAbyssMajorWaveNum_LastLevel();
   // For an abandoned run, and for a newly loaded slot.
   void ForgetAbyssMajorWaveNum() { abyssMajorWaveNum = abyssMajorWaveNum_lastLevel = 0; }
+  // Closes the tower run, abandoned or won to its last room: the next run starts with no carried
+  // buffs and with monsters at their plain strength.
+  void EndTowerRun();
 
  private:
   Routine DoAddChargingValue(int value, int time, int interval);

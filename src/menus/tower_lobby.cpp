@@ -226,13 +226,8 @@ void 继承存档面板::Abandon() {
   PlayEFAudio(Conf().点击按钮);
   PlayEFAudio(Conf().弹窗收回);
   SetActive(false);
-  const Ref<PlayerManager> player = PlayerManager::Instance();
-  player->lastLevel.clear();
-  player->ForgetAbyssMajorWaveNum();
+  PlayerManager::Instance()->EndTowerRun();
   Buff管理器::Instance()->buffList.clear();
-  Bag().abyssBuffs.clear();
-  Bag().buffList_LastLevel.clear();
-  Bag().abyssMajorWaveNum = 0;
 }
 
 }  // namespace tupsanor

@@ -103,6 +103,24 @@ TEST_F(Tower, AnAbandonedRunLeavesNothingToTheNext) {
   EXPECT_FALSE(Buff管理器::Has("固本培元"));
 }
 
+TEST_F(Tower, AFloorWonToItsLastRoomLeavesNothingToTheNextRun) {
+  Bag().abyssMajorWaveNum = 150;
+  Bag().abyssBuffs = {"固本培元"};
+  Win("Quarvenne1-3", 0, 0);
+  EXPECT_EQ(Player().lastLevel, "");
+  EXPECT_EQ(Bag().abyssMajorWaveNum, 0);
+  EXPECT_TRUE(Bag().abyssBuffs.empty());
+  Reboot();
+  EXPECT_EQ(Bag().abyssMajorWaveNum, 0);
+  EXPECT_TRUE(Contains(Bag().currLevel, "Quarvenne1-3"));
+  EnterLobby()->ShowLayer(2);
+  Object::FindWith<Quarvenne界面>()->EnterGameLevel();
+  ASSERT_TRUE(PassUntil([] { return Level().currLevelId == 1004 && !SceneIsChanging(); }));
+  sandbox::HurryTo(LevelState::Fight, [this] { Frames(); });
+  EXPECT_EQ(Player().abyssMajorWaveNum, 0);
+  EXPECT_FALSE(Buff管理器::Has("固本培元"));
+}
+
 TEST_F(Tower, ASlotLoadedInTheMiddleOfARunDoesNotInheritItsMonsters) {
   SaveSystem::SaveByJson(1, Bag().SavingData(false));
   ASSERT_NO_FATAL_FAILURE(CarryOnFromTheFirstRoom());
