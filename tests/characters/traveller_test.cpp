@@ -161,8 +161,12 @@ TEST_F(TravellerTest, WalksWhileAKeyIsHeldAndStopsAtAGap) {
   Input::Post(KeyEvent{Key::D, true});
   Pass(2);
   EXPECT_EQ(traveller->currGrid, Cell(4, 3));
+  EXPECT_FALSE(traveller->CheckWASD()) << "no cell above the top row";
   Input::Post(KeyEvent{Key::W, false});
+  Frames();
+  EXPECT_TRUE(traveller->CheckWASD());
   Pass(2);
+  EXPECT_TRUE(traveller->CheckWASD()) << "the gap is a cell, though none may step on it";
   EXPECT_EQ(traveller->Position(), Cell(4, 5)->position);
   EXPECT_EQ(Cell(4, 5)->currTraveller.get(), traveller.get());
   EXPECT_FALSE(Cell(2, 3)->currTraveller);

@@ -40,6 +40,8 @@ class 旅行者 final : public 角色基类 {
   // A click at that point of the world.
   void FindGrid(Vec2 targetPos);
   void MoveSelectedTraveller(Ref<网格> targetGrid);
+  // Whether a held key points to another cell, as WASD would find it, without moving.
+  bool CheckWASD() const;
 
   void CancelSelection() override { CancelSelect(); }
   bool IsTraveller() const override { return true; }
@@ -72,6 +74,8 @@ class 旅行者 final : public 角色基类 {
   void HandleInput();
   // Steps towards the first held key.
   void WASD();
+  // The cell that the first held key points to, or null while none is held.
+  Ref<网格> HeldStep() const;
   void ShowCrosshair();
   Routine SmoothMoveToGrid(Ref<网格> targetGrid);
   void StandOn(Ref<网格> grid);

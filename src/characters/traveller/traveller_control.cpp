@@ -68,12 +68,20 @@ void 旅行者::FindGrid(Vec2 targetPos) {
   }
 }
 
-void 旅行者::WASD() {
+Ref<网格> 旅行者::HeldStep() const {
   for (const auto& [key, step] : kSteps) {
-    if (!Input::Held(key)) continue;
-    if (const Ref<网格> cell = CellAt(Position() + step)) MoveSelectedTraveller(cell);
-    return;
+    if (Input::Held(key)) return CellAt(Position() + step);
   }
+  return nullptr;
+}
+
+bool 旅行者::CheckWASD() const {
+  const Ref<网格> cell = HeldStep();
+  return cell && cell != currGrid;
+}
+
+void 旅行者::WASD() {
+  if (CheckWASD()) MoveSelectedTraveller(HeldStep());
 }
 
 void 旅行者::CheckChoose() {
