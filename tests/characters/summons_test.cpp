@@ -84,6 +84,15 @@ TEST_F(SummonTest, ABoatKeepsItsRiderAfloatAndIsSafeUnderIt) {
   const auto boat = PlaceChar("Ostrubel", 0, 0);
   EXPECT_FALSE(rider->ripple);
   EXPECT_EQ(rider->atkSpeedBonus_Water, 1);
+
+  // The card of a second boat held over the first one, and then put back.
+  const Template* body = Conf().Character.at(FindChar("Ostrubel")->Id);
+  const auto ghost = Instantiate<角色基类>(body);
+  ghost->InitForCardCreate(true, Cell(0, 0)->position, true);
+  ghost->Dead(false);
+  EXPECT_EQ(Cell(0, 0)->ostrubel, boat);
+  EXPECT_TRUE(Cell(0, 0)->haveOstrubel);
+
   Cell(0, 0)->Type = GridType::DeepWater;
   boat->Hurt({.value = 100});
   Pass(3);
