@@ -178,6 +178,10 @@ TEST_F(CharacterBaseTest, APreviewLeavesNoTraceOnTheUnitOrTheCell) {
 
   const auto inHand = Instantiate<角色基类>(Conf().Character.at(row->Id));
   inHand->InitForCardCreate(false, {}, false);
+  const Vec2 handPos = inHand->Position();
+  inHand->CheckWater();  // without a cell: nothing to stand on, and nothing to soak it
+  inHand->CheckHeight();
+  EXPECT_EQ(inHand->Position(), handPos);
   inHand->Dead(false);
   Frames();
   EXPECT_FALSE(inHand);
