@@ -86,6 +86,7 @@ void 角色基类::SwitchMode() {
 
 void 角色基类::InitForPlace(Ref<网格> grid, const CharInfoItem* charInfo) {
   placed = true;
+  ++lives_;
   object()->name = WithoutClone(ObjectName());
   const Ref<角色管理器> registry = 角色管理器::Instance();
   registry->AddCharacter(this);

@@ -367,6 +367,7 @@ class 角色基类 : public AuraBearer {
   float hp_ = 0;
   float coldValue_ = 0;
   bool isDead_ = false;
+  int lives_ = 0;  // placements so far: a pooled unit's routine that outlived its life can tell
   Gear gear_;
   std::array<std::optional<float>, 3> highlights_;  // by HighlightType
   std::map<std::string, RunningBonus> BonusSetting;

@@ -17,9 +17,11 @@ Routine 角色基类::Electro_Charged(float hurtValue) {
                   .element = Element::雷,
                   .poiseDamage = 5,
                   .hurtTypes = {HurtType::Electro_Charged}};
+  // The reaction manager runs it, so the unit's death does not stop it.
+  const int life = lives_;
   for (int tick = 0; tick < 3; ++tick) {
     co_await Seconds(1);
-    if (isDead_) co_return;
+    if (isDead_ || lives_ != life) co_return;
     if (HasElement(Element::雷) && HasElement(Element::水)) Hurt(shock);
   }
   RemoveFirst(elementsOnBody, Element::雷);

@@ -238,6 +238,28 @@ TEST_F(CharacterBaseTest, AnElectroChargeTicksThreeTimesAndClearsTheAura) {
   EXPECT_TRUE(unit->elementsOnBody.empty());
 }
 
+TEST_F(CharacterBaseTest, AnElectroChargeEndsWithTheLifeOfAPooledUnit) {
+  const CharInfoItem* row = FindChar("大Tuvrik");
+  const Template* body = Conf().Character.at(row->Id);
+  const auto unit = tupsanor::Spawn<角色基类>(body);
+  unit->InitForPlace(Cell(0, 0), row);
+  unit->AddElement(水);
+  unit->AddElement(雷);
+  Pass(0.5f);
+  unit->Dead(false);
+  ASSERT_EQ(tupsanor::Spawn<角色基类>(body), unit);
+  unit->InitForPlace(Cell(1, 0), row);
+  Pass(0.7f);
+  unit->AddElement(水);
+  unit->AddElement(雷);
+  Pass(2);
+  EXPECT_EQ(MissingHp(unit), 30);
+  EXPECT_TRUE(unit->HasElement(雷)) << "the earlier charge would have taken it";
+  Pass(1);
+  EXPECT_EQ(MissingHp(unit), 45);
+  EXPECT_TRUE(unit->elementsOnBody.empty());
+}
+
 TEST_F(CharacterBaseTest, TimedBonusesAreWithdrawnExactly) {
   const auto unit = Place();
   unit->SetBonus({.element = 火, .elementBonus = 0.5f, .atk = 0.5f}, 1, "key");
