@@ -8,6 +8,7 @@
 
 #include "platform/system/files.h"
 #include "playtest/battle_commands.h"
+#include "playtest/bot/campaign.h"
 #include "playtest/playthrough.h"
 #include "playtest/probe.h"
 #include "playtest/script.h"
@@ -30,13 +31,19 @@ class ThrowAwayFolder {
   std::filesystem::path path;
 };
 
-// Runs what the command line asked for, prints the report, and tells whether all went well.
-bool Play(const PlayOptions& options, const std::function<void(Playthrough&)>& script) {
+// A lost level is played again so many times before the campaign gives up.
+constexpr int kCampaignRetries = 3;
+
+// Runs what the command line asked for, prints the report, and tells whether all went well. The
+// script may add fields to the report, each beginning with a comma.
+bool Play(const PlayOptions& options,
+          const std::function<void(Playthrough&, std::string& fields)>& script) {
   const auto began = std::chrono::steady_clock::now();
   Playthrough play(options);
   int failures = 0;
+  std::string fields;
   try {
-    script(play);
+    script(play, fields);
     play.EnsureStarted();
   } catch (const std::exception& error) {
     fmt::print("FAILED {}\n", error.what());
@@ -51,10 +58,10 @@ bool Play(const PlayOptions& options, const std::function<void(Playthrough&)>& s
   if (!errors.empty()) fmt::print("FAILED the first unexpected error: {}\n", errors.front());
   failures += Count(errors);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+  if (!result.empty()) fields += fmt::format(R"(, "result": "{}")", result);
   fmt::print(R"({{"ok": {}, "frames": {}, "seconds": {:.3f}, "errors": {}, "hash": "{:016x}"{}}})"
              "\n",
-             failures == 0, play.FrameCount(), took.count(), failures, hash,
-             result.empty() ? "" : fmt::format(R"(, "result": "{}")", result));
+             failures == 0, play.FrameCount(), took.count(), failures, hash, fields);
   return failures == 0;
 }
 
@@ -67,6 +74,7 @@ int main(int argc, char** argv) try {
   PlayOptions options;
   std::filesystem::path script;
   LevelRun level;
+  bool campaign = false;
   std::string size = "1280x720";
   bool verbose = false;
 
@@ -75,6 +83,8 @@ int main(int argc, char** argv) try {
   CLI::App* what = app.add_option_group("What to play")->require_option(1);
   what->add_option("script", script, "The script, or - for the standard input");
   what->add_option("--level", level.name, "A level for the bot to play to its end, by name");
+  what->add_flag("--campaign", campaign,
+                 "The bot plays the whole game from an empty data folder, on normal difficulty");
   const std::map<std::string, float> difficulties{{"easy", 1}, {"normal", 2.5f}, {"hard", 4}};
   app.add_option("--difficulty", level.difficulty, "For --level; normal by default")
       ->transform(CLI::CheckedTransformer(difficulties));
@@ -95,8 +105,27 @@ int main(int argc, char** argv) try {
   if (options.engine.contentDir.empty()) options.engine.contentDir = DefaultContentFolder();
   options.screenSize = SizeWord(size);
   SetLogEcho(verbose ? LogLevel::Info : LogLevel::Warning);
-  const auto run = [&](Playthrough& play) {
-    level.name.empty() ? RunScript(play, script) : PlayLevel(play, level);
+  if (campaign && std::filesystem::exists(options.engine.dataDir) &&
+      !std::filesystem::is_empty(options.engine.dataDir)) {
+    throw std::runtime_error("the campaign begins with an empty data folder");
+  }
+  const auto run = [&](Playthrough& play, std::string& fields) {
+    if (!campaign) return level.name.empty() ? RunScript(play, script) : PlayLevel(play, level);
+    bot::CampaignReport report;
+    // Said even when the campaign breaks off.
+    const auto sum_up = [&] {
+      fmt::print("{} levels won, {} at the first try, in {:.0f} s of fights\n", report.levels,
+                 report.firstTries, report.gameSeconds);
+      fields = fmt::format(R"(, "levels": {}, "won": {})", report.levels, report.won);
+    };
+    try {
+      bot::PlayCampaign(play, kCampaignRetries, report);
+    } catch (...) {
+      sum_up();
+      throw;
+    }
+    sum_up();
+    if (!report.won) throw Failure("the campaign is lost");
   };
   return Play(options, run) ? 0 : 1;
 } catch (const std::exception& error) {

@@ -12,11 +12,18 @@ namespace bot {
 struct Manner {
   bool idle = false;  // confirms whatever asks for it, but takes no card and makes no move
   int attempt = 0;
+  // Goes shopping, as a player may from the buttons of a fight; once, as the fight begins.
+  void (*shop)(Playthrough& play) = nullptr;
 };
 
-// Plays the level that is open or loading to its end, prints a line about it, and tells whether it
-// was won. A level that does not end fails.
-bool PlayLevel(Playthrough& play, Manner manner = {});
+struct Outcome {
+  bool won = false;
+  float seconds = 0;  // of game time, from the start of the fight
+};
+
+// Plays the level that is open or loading to its end and prints a line about it. A level that does
+// not end fails.
+Outcome PlayLevel(Playthrough& play, Manner manner = {});
 // Deals with a clip, dialogue, tutorial or buff panel, and tells whether one was in the way.
 bool AnswerPrompt(Playthrough& play);
 

@@ -126,9 +126,10 @@ void Report(float seconds) {
 
 }  // namespace
 
-bool PlayLevel(Playthrough& play, Manner manner) {
+Outcome PlayLevel(Playthrough& play, Manner manner) {
   const std::int64_t deadline = play.FrameCount() + kLongestLevelFrames;
   float fightBegan = Time::Now();
+  bool shopped = false;
   while (State() != LevelState::Victory && State() != LevelState::Defeat) {
     if (play.FrameCount() > deadline) {
       Report(Time::Now() - fightBegan);
@@ -138,12 +139,16 @@ bool PlayLevel(Playthrough& play, Manner manner) {
     if (!SceneIsChanging() && !AnswerPrompt(play)) {
       if (State() == LevelState::TeamConf) ConfirmTeam(play, manner);
       if (State() == LevelState::Prepare) Prepare(play, manner);
+      if (State() == LevelState::Fight && manner.shop && !std::exchange(shopped, true)) {
+        manner.shop(play);
+      }
       if (State() == LevelState::Fight && !manner.idle) Fight(play);
     }
     play.Frames(kGlanceFrames);
   }
-  Report(Time::Now() - fightBegan);
-  return State() == LevelState::Victory;
+  const float seconds = Time::Now() - fightBegan;
+  Report(seconds);
+  return {State() == LevelState::Victory, seconds};
 }
 
 }  // namespace tupsanor::bot

@@ -28,7 +28,8 @@ void ChooseBuff(Playthrough& play, const 选择Buff面板& panel) {
 bool AnswerTree(Playthrough& play) {
   const Ref<DialogueUI> tree = Time::Scale() == 0 ? Object::FindWith<DialogueUI>() : nullptr;
   if (!tree) return false;
-  if (tree->isWaitingChoice) {
+  // The answers wait for a click with no time limit, unless the tree sets one.
+  if (tree->isWaitingChoice || tree->optionsGroup->object()->Active()) {
     return TryClick(play,
                     tree->optionsGroup->object()->GetAllInChildren<Button>().back()->object());
   }
@@ -57,7 +58,7 @@ bool AnswerPrompt(Playthrough& play) {
     ChooseBuff(play, *ui->ChooseBuffPanel);
     return true;
   }
-  return shown || AnswerTree(play);
+  return AnswerTree(play) || shown;
 }
 
 }  // namespace tupsanor::bot
