@@ -35,18 +35,6 @@ Pointer::Aim AimAt(const Object& object) {
   return {pixel};
 }
 
-// Of several objects with one name, the player means the one that can be reached.
-Pointer::Aim AimAtAny(const std::string& target) {
-  const bool byCaption = Split(target, "/").back().starts_with('@');
-  std::optional<Pointer::Aim> first;
-  for (const Object* object : FindAll(target)) {
-    Pointer::Aim aim = AimAt(byCaption && object->Active() ? ControlOf(*object) : *object);
-    if (aim.screen) return aim;
-    if (!first) first = std::move(aim);
-  }
-  return first.value_or(Pointer::Aim{.obstacle = "does not exist"});
-}
-
 std::vector<Key> KeysWord(const std::string& word) {
   std::vector<Key> keys;
   for (const std::string& name : Split(word, "+")) {
@@ -169,6 +157,17 @@ const ValueSet kValues{
 };
 
 }  // namespace
+
+Pointer::Aim AimAtAny(const std::string& target) {
+  const bool byCaption = Split(target, "/").back().starts_with('@');
+  std::optional<Pointer::Aim> first;
+  for (const Object* object : FindAll(target)) {
+    Pointer::Aim aim = AimAt(byCaption && object->Active() ? ControlOf(*object) : *object);
+    if (aim.screen) return aim;
+    if (!first) first = std::move(aim);
+  }
+  return first.value_or(Pointer::Aim{.obstacle = "does not exist"});
+}
 
 Vec2 PixelOf(Playthrough& play, const std::string& place) {
   if (const auto point = ParsePoint(place)) return View::Current().WorldToScreen(*point);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/input/input.h"
+#include "platform/ui/pointer.h"
 
 namespace tupsanor {
 
@@ -11,6 +12,9 @@ class Playthrough;
 // target. A UI node that stays hidden or covered for a second fails.
 Vec2 PixelOf(Playthrough& play, const std::string& place);
 
+// Of several objects with one name, the player means the one that can be reached; a click on a
+// caption (`@text`) goes to its control.
+Pointer::Aim AimAtAny(const std::string& target);
 void MovePointer(Playthrough& play, Vec2 pixel);
 void SetButton(Playthrough& play, MouseButton button, bool down);
 void ClickAt(Playthrough& play, Vec2 pixel, MouseButton button = MouseButton::Left);

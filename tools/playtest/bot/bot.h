@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "playtest/script.h"
+
 namespace tupsanor {
 
 class Playthrough;
@@ -21,8 +23,15 @@ struct Outcome {
   float seconds = 0;  // of game time, from the start of the fight
 };
 
+// A fight that goes on for half an hour of game time, such as between a wall that is healed and a
+// monster whom nothing on the field can hurt.
+class Stalled : public Failure {
+ public:
+  using Failure::Failure;
+};
+
 // Plays the level that is open or loading to its end and prints a line about it. A level that does
-// not end fails.
+// not end fails with Stalled.
 Outcome PlayLevel(Playthrough& play, Manner manner = {});
 // Deals with a clip, dialogue, tutorial or buff panel, and tells whether one was in the way.
 bool AnswerPrompt(Playthrough& play);

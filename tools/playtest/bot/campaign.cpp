@@ -19,12 +19,28 @@ namespace tupsanor::bot {
 namespace {
 
 constexpr int kRoomsOfAFloor = 3;
+constexpr float kStallSeconds = 30 * 60;
 
 void Do(Playthrough& play, const std::string& line) { RunCommand(play, SplitWords(line)); }
 
 bool InLevel() {
   const Ref<LevelManager> level = Object::FindWith<LevelManager>();
-  return level && !level->currLevelName.empty() && !SceneIsChanging();
+  // The level scene also holds the screens that choose a level, under ids of their own.
+  const LevelInfoItem* row = level ? FindLevel(level->currLevelName) : nullptr;
+  return Scenes::ActiveName() == kLevelScene && row && row->Id == level->currLevelId &&
+         !SceneIsChanging();
+}
+
+bool InTowerLobby() {
+  const Ref<LevelManager> level = Object::FindWith<LevelManager>();
+  return Scenes::ActiveName() == kLevelScene && level && level->currLevelId == screen_id::kTower &&
+         !SceneIsChanging();
+}
+
+bool MapIsOpen() {
+  const std::vector<Ref<Object>> map = FindAll("MapWindow");
+  return Scenes::ActiveName() == kHallScene && !map.empty() && map.front()->Active() &&
+         !SceneIsChanging();
 }
 
 void AwaitSceneChange(Playthrough& play) {
@@ -33,16 +49,26 @@ void AwaitSceneChange(Playthrough& play) {
   }
 }
 
-// Clicks whichever of the buttons can be reached, answering what pops up, until the scene changes.
+// Where the game is: its scene, level and the level's state.
+std::string Whereabouts() {
+  const Ref<LevelManager> level = Object::FindWith<LevelManager>();
+  return fmt::format("{} {} {}", Scenes::ActiveName(), level ? level->currLevelName : "",
+                     level ? ToString(level->CurrLVState()) : "");
+}
+
+// Clicks whichever of the buttons can be reached, answering what pops up, until the game has moved
+// on. A room of the tower may load so fast that no change of scene is seen.
 void ClickUntilLeaving(Playthrough& play, const Names& targets) {
   constexpr int kMostRounds = 2000;
-  for (int round = 0; round < kMostRounds && !SceneIsChanging(); ++round) {
-    if (!AnswerPrompt(play)) {
-      std::ranges::any_of(targets, [&](const std::string& target) { return TryClick(play, target); });
-    }
+  const std::string before = Whereabouts();
+  const auto left = [&] { return SceneIsChanging() || Whereabouts() != before; };
+  for (int round = 0; round < kMostRounds && !left(); ++round) {
+    const bool clicked = std::ranges::any_of(
+        targets, [&](const std::string& target) { return TryClick(play, target); });
+    if (!clicked) AnswerPrompt(play);
     play.Frames(6);
   }
-  if (!SceneIsChanging()) throw Failure("none of " + Join(targets, ", ") + " leads on");
+  if (!left()) throw Failure("none of " + Join(targets, ", ") + " leads on");
   AwaitSceneChange(play);
 }
 
@@ -78,8 +104,7 @@ void Buy(Playthrough& play, const ShopInfoItem& good) {
   play.Frames(30);
   if (!bought) throw Failure("the shop does not sell " + good.name);
   // A card comes with a window of its own.
-  const std::vector<Ref<Object>> shown = FindAll("RewardWindow");
-  if (!shown.empty() && shown.front()->Active()) Do(play, "click RewardWindow/Close");
+  (void)play.RunUntil([&] { return TryClick(play, "RewardWindow/Close"); }, 1);
 }
 
 // From the buttons of a fight, which pause it while the shop is open.
@@ -95,7 +120,10 @@ bool IsRoom(const LevelInfoItem& level) {
   return level.Id > screen_id::kTower && level.Id < screen_id::kOuterStar;
 }
 
-int FloorOf(const LevelInfoItem& room) { return (room.Id - screen_id::kTower - 1) / 2 / 3 + 1; }
+int RoomOf(const LevelInfoItem& room) { return (room.Id - screen_id::kTower - 1) % kRoomsOfAFloor; }
+int FloorOf(const LevelInfoItem& room) {
+  return (room.Id - screen_id::kTower - 1) / kRoomsOfAFloor + 1;
+}
 
 // The tower's star rewards pay its currency.
 void ClaimTowerRewards(Playthrough& play) {
@@ -108,9 +136,17 @@ void ClaimTowerRewards(Playthrough& play) {
 }
 
 void EnterRoom(Playthrough& play, const LevelInfoItem& room) {
-  Click(play, "Endless1Button");
+  if (!InTowerLobby()) {
+    Do(play, "wait until MapWindow.active within 20");
+    play.Frames(30);
+    Click(play, "Endless1Button");
+  }
   Do(play, "wait until QuarvennePanel.active within 10");
-  play.Frames(30);
+  // The tower explains itself at the first visit.
+  for (int round = 0; round < 100; ++round) {
+    play.Frames(6);
+    if (!AnswerPrompt(play)) break;
+  }
   ClaimTowerRewards(play);
   Click(play, fmt::format("QuarvennePanel/Floor{}", FloorOf(room)));
   Do(play, "click @开始挑战");
@@ -118,10 +154,10 @@ void EnterRoom(Playthrough& play, const LevelInfoItem& room) {
 
 // From the map, by the way that a player would take to it.
 void Enter(Playthrough& play, const LevelInfoItem& level) {
+  if (IsRoom(level)) return EnterRoom(play, level);
   Do(play, "wait until MapWindow.active within 20");
   play.Frames(30);
   if (level.Id < screen_id::kTower) return Click(play, "MapWindow/Levels/" + level.Name);
-  if (IsRoom(level)) return EnterRoom(play, level);
   struct Screen {
     int id;
     const char* button;
@@ -146,7 +182,7 @@ void LeaveVictory(Playthrough& play, const LevelInfoItem* next) {
   const LevelInfoItem& won = *LevelManager::Instance()->levelInfoItem;
   if (LevelManager::Instance()->InTower()) {
     const bool onward = next && IsRoom(*next) && FloorOf(*next) == FloorOf(won) &&
-                        (won.Id - screen_id::kTower - 1) / 2 % kRoomsOfAFloor != kRoomsOfAFloor - 1;
+                        RoomOf(won) != kRoomsOfAFloor - 1;
     return ClickUntilLeaving(play, {onward ? "@下一间" : "@返回高塔"});
   }
   ClickUntilLeaving(play, {"VictoryPanel/Next", "RewardPanel/Next"});
@@ -161,10 +197,13 @@ void PlayCampaign(Playthrough& play, int retries, CampaignReport& report) {
   for (auto level = levels.begin(); level != levels.end(); ++level) {
     const LevelInfoItem& row = **level;
     AwaitSceneChange(play);
-    const auto opened = [&] { return InLevel() && LevelManager::Instance()->currLevelName == row.Name; };
+    const auto opened = [&] {
+      return InLevel() && LevelManager::Instance()->currLevelName == row.Name;
+    };
     // A level takes its name a little after its scene stands, and the way back to the map may
     // pass through a clip.
-    for (int round = 0; round < 600 && InLevel() && !opened(); ++round) {
+    const auto settled = [&] { return opened() || InTowerLobby() || MapIsOpen(); };
+    for (int round = 0; round < 600 && !settled(); ++round) {
       AnswerPrompt(play);
       play.Frames(6);
       AwaitSceneChange(play);
@@ -179,13 +218,23 @@ void PlayCampaign(Playthrough& play, int retries, CampaignReport& report) {
     }
     float seconds = 0;
     int tries = 0;
-    bool won = false;
+    bool won = false, restarted = false;
     while (!won && tries <= retries) {
-      if (tries > 0) ClickUntilLeaving(play, {"@重新挑战"});
-      const Outcome outcome = PlayLevel(play, {.attempt = tries, .shop = GoShopping});
-      seconds += outcome.seconds;
-      won = outcome.won;
+      if (tries > 0 && !std::exchange(restarted, false)) ClickUntilLeaving(play, {"@重新挑战"});
       ++tries;
+      try {
+        const Outcome outcome = PlayLevel(play, {.attempt = tries - 1, .shop = GoShopping});
+        seconds += outcome.seconds;
+        won = outcome.won;
+      } catch (const Stalled& stall) {
+        // A player would give up and start again, from the pause menu.
+        fmt::print("{}\n", stall.what());
+        seconds += kStallSeconds;
+        Click(play, "PauseButton");
+        Do(play, "click @重新开始");
+        AwaitSceneChange(play);
+        restarted = true;
+      }
     }
     fmt::print("= {}: {}, {} {}, {:.0f} s\n", row.Name, won ? "Victory" : "Defeat", tries,
                tries == 1 ? "try" : "tries", seconds);

@@ -133,7 +133,7 @@ Outcome PlayLevel(Playthrough& play, Manner manner) {
   while (State() != LevelState::Victory && State() != LevelState::Defeat) {
     if (play.FrameCount() > deadline) {
       Report(Time::Now() - fightBegan);
-      throw Failure("the level does not end; on the field are " + Survivors());
+      throw Stalled("the level does not end; on the field are " + Survivors());
     }
     if (State() != LevelState::Fight) fightBegan = Time::Now();
     if (!SceneIsChanging() && !AnswerPrompt(play)) {

@@ -47,8 +47,9 @@ bool TryClick(Playthrough& play, Ref<Object> node) {
 }
 
 bool TryClick(Playthrough& play, const std::string& target) {
-  return std::ranges::any_of(FindAll(target),
-                             [&](Ref<Object> node) { return TryClick(play, node); });
+  const std::optional<Vec2> pixel = AimAtAny(target).screen;
+  if (pixel) ClickAt(play, *pixel);
+  return pixel.has_value();
 }
 
 void Click(Playthrough& play, Ref<Object> node) {
