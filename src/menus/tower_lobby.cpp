@@ -20,6 +20,12 @@ namespace {
 
 constexpr int kRoomsPerLayer = 3;
 constexpr int kStarsPerRoom = 3;
+
+// The buffs and the big-wave count of a run, saved and in play.
+void ForgetTowerRun() {
+  PlayerManager::Instance()->EndTowerRun();
+  Buff管理器::Instance()->buffList.clear();
+}
 constexpr Color kLocked{0.5f, 0.5f, 0.5f, 1};
 
 struct StarReward {
@@ -161,7 +167,10 @@ void Quarvenne界面::ShowLayerButtons() {
 void Quarvenne界面::EnterGameLevel() {
   if (SceneIsChanging() || TutorialIsShown()) return;
   PlayEFAudio(Conf().点击按钮);
-  if (IsOpen(currLayer)) 地图场景管理器::StartLV(kRoomsPerLayer * currLayer + 998);
+  if (!IsOpen(currLayer)) return;
+  // A new run: whatever an earlier one left would make its monsters ever stronger.
+  ForgetTowerRun();
+  地图场景管理器::StartLV(kRoomsPerLayer * currLayer + 998);
 }
 
 void Quarvenne界面::ShowRewardPanel(bool isShow) {
@@ -226,8 +235,7 @@ void 继承存档面板::Abandon() {
   PlayEFAudio(Conf().点击按钮);
   PlayEFAudio(Conf().弹窗收回);
   SetActive(false);
-  PlayerManager::Instance()->EndTowerRun();
-  Buff管理器::Instance()->buffList.clear();
+  ForgetTowerRun();
 }
 
 }  // namespace tupsanor

@@ -135,5 +135,22 @@ TEST_F(Tower, ASlotLoadedInTheMiddleOfARunDoesNotInheritItsMonsters) {
   EXPECT_FALSE(Buff管理器::Has("固本培元"));
 }
 
+TEST_F(Tower, ANewRunBeginsWithNothingFromTheLastOne) {
+  Win("Quarvenne1-3", 0, 0);
+  AddRunBuff("固本培元");
+  Bag().abyssBuffs = {"固本培元"};
+  Player().abyssMajorWaveNum = 90;
+  Bag().abyssMajorWaveNum = 90;
+  const Ref<Quarvenne界面> lobby = EnterLobby();
+  ASSERT_FALSE(UIManager::Instance()->LoadPanel->object()->Active());
+  lobby->ShowLayer(1);
+  lobby->EnterGameLevel();
+  ASSERT_TRUE(PassUntil([] { return Level().currLevelId == 1001 && !SceneIsChanging(); }));
+  ASSERT_TRUE(PassUntil([] { return Level().CurrLVState() != LevelState::Out; }));
+  EXPECT_EQ(Player().abyssMajorWaveNum, 0);
+  EXPECT_EQ(Bag().abyssMajorWaveNum, 0);
+  EXPECT_FALSE(Buff管理器::Has("固本培元"));
+}
+
 }  // namespace
 }  // namespace tupsanor
