@@ -188,6 +188,10 @@ void 魔物基类::Attack() {
 
 void 魔物基类::RecoverToWalk() {
   if (IsBoss()) return;
+  // One that fell without its leaving being seen would hold the monster here for good.
+  std::erase_if(targetChars, [](const Ref<角色基类>& character) {
+    return !character || !character->Live() || character->Hp() <= 0;
+  });
   const bool idleAttack = currState == AkumaState::Attack && targetChars.empty();
   if (idleAttack || currState == AkumaState::Aim) SetCurrState(AkumaState::Walk);
 }

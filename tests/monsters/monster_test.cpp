@@ -63,6 +63,18 @@ TEST_F(MonsterBaseTest, FightsOnlyOnItsRowAndWalksOnWhenTheWayIsClear) {
   EXPECT_LT(Travel(grunt, 2), 0);
 }
 
+// A target that fell without leaving, such as a decoy gone off under it, must not hold it forever.
+TEST_F(MonsterBaseTest, WalksOnWhenItsOnlyTargetsHaveFallen) {
+  const Ref<角色基类> dummy = PlaceDummy(0, 6);
+  const Ref<角色基类> fallen = PlaceDummy(1, 6);
+  const Ref<魔物基类> grunt = Grunt();
+  ASSERT_TRUE(PassUntil([&] { return grunt->currState == AkumaState::Attack; }));
+  fallen->Dead(true);
+  grunt->targetChars.insert(grunt->targetChars.begin(), fallen);
+  dummy->Dead(true);
+  EXPECT_TRUE(PassUntil([&] { return grunt->currState == AkumaState::Walk; }, 5));
+}
+
 TEST_F(MonsterBaseTest, ReachingTheStoneCostsOnePointAndStillPays) {
   AddRunBuff("摸金校尉");
   const int completeness = Level().Completeness();
