@@ -31,7 +31,8 @@ class AudioDevice {
   void Adjust(int voice, float volume, float pitch);
   void Stop(int voice);
 
-  // The next `count` samples of a loopback device, in mono.
+  // The next `count` frames of a loopback device, left and right interleaved. It is stereo like the
+  // speakers, since a mono mix would sum the two sides of a tune and weigh it above the effects.
   std::vector<float> Listen(int count);
 
  private:

@@ -46,7 +46,7 @@ std::unique_ptr<Mixer> Mixer::OpenLoopback(int rate) {
   const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT,
                                ALC_TRUE,
                                ALC_FORMAT_CHANNELS_SOFT,
-                               ALC_MONO_SOFT,
+                               ALC_STEREO_SOFT,
                                ALC_FORMAT_TYPE_SOFT,
                                ALC_FLOAT_SOFT,
                                ALC_FREQUENCY,
@@ -111,7 +111,7 @@ void Mixer::Refill() {
 }
 
 std::vector<float> Mixer::Render(int count) {
-  std::vector<float> samples(count);
+  std::vector<float> samples(2 * count);
   alcRenderSamplesSOFT(device_, samples.data(), count);
   return samples;
 }

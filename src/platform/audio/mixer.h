@@ -37,6 +37,7 @@ class Mixer {
   void Stop(int voice);
   // Feeds the streams and forgets the voices that have ended. Due several times a second.
   void Refill();
+  // The next `count` frames of a loopback device, left and right interleaved.
   std::vector<float> Render(int count);
 
  private:

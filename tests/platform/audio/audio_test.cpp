@@ -18,12 +18,13 @@ class AudioTest : public EngineTest {
 
 class MixTest : public AudioTest {
  protected:
-  // Runs the game and the device side by side.
+  // Runs the game and the device side by side. The sounds are mono, so the left side is enough.
   std::vector<float> Hear(float seconds) {
     std::vector<float> heard;
     for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
       Frames();
-      std::ranges::copy(device.Listen(AudioDevice::kLoopbackRate / 60), std::back_inserter(heard));
+      const std::vector<float> both = device.Listen(AudioDevice::kLoopbackRate / 60);
+      for (std::size_t i = 0; i < both.size(); i += 2) heard.push_back(both[i]);
     }
     return heard;
   }
