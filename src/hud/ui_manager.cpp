@@ -48,13 +48,23 @@ void ShowBanner(Object& banner, const std::string& text) {
   banner.SetActive(true);
 }
 
-// A short tip covers no more of the field than it needs; a long one wraps.
+// A short tip covers no more of the field than it needs; a long one wraps into lines of about the
+// same length, rather than a full line and a few words left over.
 void FitToText(Object& banner) {
   const Ref<Text> text = banner.Child("Text")->Get<Text>();
   const Ref<Rect> box = banner.Get<Rect>();
   const Vec2 frame = box->Size() - text->rect()->Size();
-  const float width = std::min(text->PreferredWidth() + 1, kWidestTip);
-  box->SetSize(Vec2{width, text->PreferredHeight(width)} + frame);
+  float width = std::min(text->PreferredWidth() + 1, kWidestTip);
+  const float height = text->PreferredHeight(width);
+  if (width == kWidestTip) {
+    // The narrowest width that takes no more lines lies between `narrower` and `width`.
+    for (float narrower = width / 2; width - narrower > 1;) {
+      const float middle = (narrower + width) / 2;
+      (text->PreferredHeight(middle) > height ? narrower : width) = middle;
+    }
+    width = std::min(width + 1, kWidestTip);
+  }
+  box->SetSize(Vec2{width, height} + frame);
 }
 
 }  // namespace

@@ -163,6 +163,18 @@ TEST_F(HudTest, ATipGivesWayOrReplacesAndThenKeepsItsOwnTime) {
   EXPECT_FALSE(Ui().Tips->Active() || Ui().TipsIsShowing);
 }
 
+TEST_F(HudTest, ALongTipWrapsIntoLinesOfAboutTheSameLength) {
+  EnterLevel();
+  const Ref<Text> shown = Ui().Tips->GetInChildren<Text>(true);
+  Ui().ShowNotice("一行就够", 1);
+  const float line = shown->rect()->Height();
+  Ui().ShowNotice("您已经完成当前版本的全部主线关卡，感谢体验！可以通过ESC键呼出设置面板返回", 1);
+  const Rect& box = *shown->rect();
+  EXPECT_NEAR(box.Height(), 2 * line, line / 2);
+  EXPECT_LT(box.Width(), 0.55f * shown->PreferredWidth()) << "the second line is a short one";
+  EXPECT_LE(shown->PreferredHeight(box.Width()), box.Height());
+}
+
 TEST_F(HudTest, ANewOverlayFadeStopsTheRunningOne) {
   EnterLevel();
   Ui().ShowScreenEf(true, 1);
