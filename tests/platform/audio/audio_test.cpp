@@ -1,5 +1,8 @@
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/decoder.h"
+#include "platform/system/files.h"
 #include "support/engine_test.h"
 #include "support/test_sound.h"
 
@@ -120,6 +123,21 @@ TEST_F(MixTest, ACorruptFileIsLoggedOnceWithItsPath) {
   EXPECT_TRUE(Contains(TakeErrors(), "broken.ogg"));
   source->Play();
   Hear(0.1f);
+}
+
+class ContentSoundsTest : public EngineTest {
+ protected:
+  ContentSoundsTest() : EngineTest(DefaultContentFolder()) {}
+};
+
+// The length is read from the ends of the file, not from the decoder, and must agree with it.
+TEST_F(ContentSoundsTest, EverySoundIsAsLongAsItsDecoderSays) {
+  const Names sounds = Content::List("音频", ".ogg");
+  ASSERT_GT(Count(sounds), 100);
+  for (const std::string& sound : sounds) {
+    const Decoder decoder(Content::File(sound, ".ogg"));
+    EXPECT_EQ(LoadResource<AudioClip>(sound)->Length(), decoder.Seconds()) << sound;
+  }
 }
 
 }  // namespace
