@@ -1,7 +1,12 @@
-// The cost of a fight in the real level scene: an ordinary one, a crowd, and how a frame grows with
-// the number of monsters, all without drawing; and each boss fight, drawn as a player sees it.
+// The cost of a fight in the real level scene: an ordinary one, a crowd, how a frame grows with the
+// number of monsters, the first appearance of each monster and sound, a paused fight, and the
+// heaviest level drawn at 1280x720.
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <thread>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -16,9 +21,11 @@
 #include "hud/health_bar.h"
 #include "monsters/monster.h"
 #include "monsters/monster_registry.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/platform.h"
 #include "platform/system/engine.h"
 #include "platform/system/files.h"
+#include "platform/system/loop.h"
 #include "platform/system/window.h"
 #include "playtest/sandbox.h"
 #include "services/game_conf.h"
@@ -39,12 +46,27 @@ struct ScratchFolder {
   std::string path = std::filesystem::temp_directory_path() / "tupsanor-bench-XXXXXX";
 };
 
-// A booted game in the Fight state of a level, whose stone never falls.
+using Clock = std::chrono::steady_clock;
+
+// Reading a pixel back waits until the frame is really drawn.
+void ReadOnePixel(Window& window) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(window.Renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+using Micros = std::chrono::duration<double, std::micro>;
+
+// A booted game in the Fight state of a level, whose stone never falls. A drawn one has a window
+// of the screen's size, and each frame waits until it is really drawn.
 class Fight {
  public:
-  Fight(const std::string& level, bool waves)
+  Fight(const std::string& level, bool waves, bool drawn = false)
       : engine_({.contentDir = DefaultContentFolder(), .dataDir = saves_.path}) {
-    const auto step = [this] { engine_.Frame(); };
+    if (drawn) window_.emplace("bench", Window::Kind::Offscreen);
+    const auto step = [this] {
+      engine_.Frame();
+      Show();
+    };
     SaveSystem::SaveByJson(0, {.playerName = "小石", .isTheLast = true});
     Scenes::Load(kHallScene);
     for (int i = 0; i < 3; ++i) step();
@@ -58,13 +80,23 @@ class Fight {
     const Ref<LevelManager> level = LevelManager::Instance();
     if (level->Completeness() < kStone) level->SetCompleteness(kStone);
     engine_.Frame();
+    Show();
   }
+
+  Engine& GetEngine() { return engine_; }
 
  private:
   static constexpr int kStone = 100;
 
+  void Show() {
+    if (!window_) return;
+    window_->Present();
+    ReadOnePixel(*window_);
+  }
+
   ScratchFolder saves_;
   Engine engine_;
+  std::optional<Window> window_;
 };
 
 // A fight that is kept at a fixed size: whoever is lost is replaced.
@@ -92,6 +124,9 @@ class Crowd {
     }
     fight_.Frame();
   }
+
+  const Names& Kinds() const { return kinds_; }
+  Fight& GetFight() { return fight_; }
 
  private:
   void AddMonster() {
@@ -212,44 +247,120 @@ BENCHMARK(ManyMonsters)
     ->Iterations(1200)
     ->Unit(benchmark::kMicrosecond);
 
-// A minute of each boss's own fight, drawn at the nominal size, against an undying front: the
-// mean frame is what matters for 60 frames a second, and the worst one shows a hitch.
-void BossFight(benchmark::State& state, const std::string& level) {
-  Fight fight(level, true);
-  Window window("bench", Window::Kind::Offscreen);
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * double(values.size() - 1));
+  std::nth_element(values.begin(), at, values.end());
+  return *at;
+}
+
+// The heaviest shipped levels and each boss's own fight, as they come, against a column of
+// producers and two of archers, updated and drawn at 1280x720. Every frame, drawing included, must
+// leave time for the next; the worst one shows a hitch.
+void DrawnFight(benchmark::State& state, const std::string& level) {
+  Fight fight(level, true, true);
   for (int row = 0; row < kRows; ++row) {
     sandbox::PlaceChar("Tuvrik", row, 0);
     for (const int column : {1, 2}) sandbox::PlaceChar("Quenmar", row, column);
   }
   Crowd::MakeCharactersUndying();
-  const auto frame = [&] {
-    fight.Frame();
-    window.Present();
-    // Reading a pixel back waits until the frame is really drawn.
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(window.Renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-  };
-  for (int i = 0; i < 60; ++i) frame();
-
-  std::chrono::duration<double, std::micro> worst{};
+  std::vector<double> frames;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - start);
+    const auto start = Clock::now();
+    fight.Frame();
+    frames.push_back(Micros(Clock::now() - start).count());
   }
-  state.counters["worst us"] = worst.count();
+  state.counters["p99 ms"] = Percentile(frames, 0.99) / 1000;
+  state.counters["worst ms"] = *std::ranges::max_element(frames) / 1000;
   if (!LevelManager::Fighting()) state.SkipWithError("the fight ended");
 }
 
-const bool kBossFightsRegistered = [] {
-  for (const std::string level : {"1-20", "1-30", "蚀梦", "Membrosi-10", "Hamzukel-7"}) {
-    benchmark::RegisterBenchmark(("BossFight/" + level).c_str(), BossFight, level)
-        ->Iterations(60 * 60)
-        ->Unit(benchmark::kMicrosecond);
+const bool kDrawnFightsRegistered = [] {
+  for (const std::string level :
+       {"1-30", "Quarvenne11-3", "Membrosi-3", "1-20", "蚀梦", "Membrosi-10", "Hamzukel-7"}) {
+    benchmark::RegisterBenchmark(("DrawnFight/" + level).c_str(), DrawnFight, level)
+        ->Iterations(30 * 60)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
   }
   return true;
 }();
+
+// Each kind of monster, brought in alone to a quiet fight: the worst frame that brings one in
+// for the first time, beside the usual frame.
+void FirstMonsters(benchmark::State& state) {
+  Crowd crowd(10, 0, 0);
+  for (int i = 0; i < 120; ++i) crowd.Frame();
+  std::vector<double> usual;
+  double worst = 0;
+  std::string worstKind;
+  for (auto _ : state) {
+    for (const std::string& kind : crowd.Kinds()) {
+      const auto start = Clock::now();
+      sandbox::SpawnAkuma(kind, 2, 8);
+      crowd.Frame();
+      const double first = Micros(Clock::now() - start).count();
+      if (first > worst) worst = first, worstKind = kind;
+      for (int i = 0; i < 3; ++i) {
+        const auto again = Clock::now();
+        crowd.Frame();
+        usual.push_back(Micros(Clock::now() - again).count());
+      }
+    }
+  }
+  state.counters["worst first us"] = worst;
+  state.counters["median us"] = Percentile(usual, 0.5);
+  state.SetLabel(worstKind);
+}
+BENCHMARK(FirstMonsters)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The work that the first play of each sound of the content does in the frame that asks for it.
+void FirstSounds(benchmark::State& state) {
+  const Engine engine({.contentDir = DefaultContentFolder()});
+  const Names sounds = Content::List("音频", ".ogg");
+  double worst = 0, total = 0;
+  for (auto _ : state) {
+    for (const std::string& path : sounds) {
+      const auto start = Clock::now();
+      benchmark::DoNotOptimize(LoadResource<AudioClip>(path)->Length());
+      const double took = Micros(Clock::now() - start).count();
+      worst = std::max(worst, took);
+      total += took;
+    }
+  }
+  state.counters["sounds"] = static_cast<double>(sounds.size());
+  state.counters["worst us"] = worst;
+  state.counters["mean us"] = total / static_cast<double>(std::max<std::size_t>(sounds.size(), 1));
+}
+BENCHMARK(FirstSounds)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A paused fight in real time, as the game runs it: the share of one core that it takes.
+void PausedFight(benchmark::State& state) {
+  Fight fight("1-5", true);
+  Window window("bench", Window::Kind::Offscreen);
+  Time::SetScale(0);
+  for (auto _ : state) {
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const double cpuBefore = double(cpu.tv_sec) + double(cpu.tv_nsec) / 1e9;
+    const auto start = Clock::now();
+    FramePacer pacer(FramePacer::Clock::now());
+    while (Clock::now() - start < std::chrono::seconds(2)) {
+      std::this_thread::sleep_until(pacer.NextFrame());
+      window.PumpEvents();
+      for (int due = pacer.TakeDueFrames(FramePacer::Clock::now()); due > 0; --due) {
+        fight.GetEngine().Frame();
+      }
+      window.Present();
+    }
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const double cpuAfter = double(cpu.tv_sec) + double(cpu.tv_nsec) / 1e9;
+    state.counters["core %"] =
+        100 * (cpuAfter - cpuBefore) / std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  Time::SetScale(1);
+}
+BENCHMARK(PausedFight)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tupsanor
