@@ -18,7 +18,8 @@ struct Bitmap {
   static Pixel White(std::uint8_t alpha) { return {alpha, alpha, alpha, alpha}; }
 
   Bitmap() = default;
-  Bitmap(int width, int height) : width(width), height(height), pixels(width * height) {}
+  Bitmap(int width, int height)
+      : width(width), height(height), pixels(std::size_t(width) * std::size_t(height)) {}
 
   Pixel& At(int x, int y) { return pixels[y * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[y * width + x]; }

@@ -29,7 +29,7 @@ File Open(const fs::path& file, const char* mode) {
 }
 
 fs::path TakePath(char* owned) {
-  const fs::path path = owned ? owned : ".";
+  fs::path path = owned ? owned : ".";
   SDL_free(owned);
   return path;
 }
