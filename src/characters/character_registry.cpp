@@ -1,7 +1,9 @@
 #include "characters/character_registry.h"
 
+#include <algorithm>
+
 #include "battle/level_manager.h"
-#include "characters/traveller/traveller.h"
+#include "characters/character.h"
 #include "hud/selection.h"
 #include "hud/ui_manager.h"
 #include "platform/input/input.h"
@@ -36,7 +38,9 @@ std::vector<Ref<角色基类>> 角色管理器::GetChars(Vec2 pos, float dis, bo
 }
 
 void 角色管理器::ClearCharacter() {
-  if (travller) travller->Dead(false);
+  const auto traveller = std::ranges::find_if(
+      characters, [](const Ref<角色基类>& unit) { return unit && unit->IsTraveller(); });
+  if (traveller != characters.end()) (*traveller)->Dead(false);
   while (!characters.empty()) {
     const Ref<角色基类> first = characters.front();
     characters.erase(characters.begin());
