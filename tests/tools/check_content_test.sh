@@ -33,3 +33,12 @@ sed 's/PlayVideoByName, 龙灾平息]/PlayVideoByName, 龙灾平息续]/; s/Load
 if "$check" "$copy" >"$copy/output"; then exit 1; fi
 grep -F "there is no clip 龙灾平息续" "$copy/output"
 grep -F "there is no dialogue 13" "$copy/output"
+
+# A picture that nothing asks for is listed, and so is one that the code asks for and is not there.
+rm -rf "$copy" && mkdir "$copy"
+cp -rs "$content/." "$copy"
+cp "$content/图片/UI/货币/Obrenik.png" "$copy/图片/UI/stray.png"
+rm "$copy/图片/UI/货币/Obrenik.png"
+if "$check" --strict "$copy" >"$copy/output"; then exit 1; fi
+grep -Fx "unused: 图片/UI/stray.png" "$copy/output"
+grep -Fx "missing: 图片/UI/货币/Obrenik" "$copy/output"

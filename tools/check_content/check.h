@@ -16,6 +16,8 @@ class Report {
   void Fault(std::string_view message);
   // Something that the game asks for is not there. It is listed, and fails only under --strict.
   void Missing(std::string_view what);
+  // Nothing asks for this file. It is listed, and fails only under --strict.
+  void Unused(std::string_view file);
   // Runs one step of a check, so that its failure does not hide the others'.
   void Try(const std::function<void()>& step);
 
@@ -35,5 +37,8 @@ const Table& TableOf() {
 struct ContentCheck {
   ContentCheck(std::string name, void (*run)(Report&));
 };
+
+// Lists the files that nothing asked for; it must run after every other check.
+void CheckContentFiles(Report& report);
 
 }  // namespace tupsanor

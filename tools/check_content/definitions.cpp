@@ -1,4 +1,4 @@
-// Every clip, template, scene and picture loads.
+// Every clip, template and scene loads.
 #include "check_content/check.h"
 #include "platform/animation/clip.h"
 #include "platform/assets/catalog.h"
@@ -15,7 +15,6 @@ const ContentCheck check("definitions", [](Report& report) {
   const Names scenes = Content::List("scenes", ".yaml");
   if (scenes.empty()) report.Fault("scenes/ holds no scene; is this a baked content folder?");
   for (const std::string& path : scenes) LoadResource<SceneTemplate>(Replace(path, "scenes/", ""));
-  for (const std::string& path : Content::List("", ".png")) LoadResource<Sprite>(path);
 });
 
 }  // namespace

@@ -29,6 +29,11 @@ void Report::Missing(std::string_view what) {
   fmt::print("missing: {}\n", what);
 }
 
+void Report::Unused(std::string_view file) {
+  ++missing;
+  fmt::print("unused: {}\n", file);
+}
+
 void Report::Try(const std::function<void()>& step) {
   try {
     step();
@@ -58,6 +63,7 @@ int main(int argc, char** argv) {
   Report report;
   const Engine engine({.contentDir = folder});
   for (const auto& check : Checks()) report.Try([&] { check.second(report); });
+  report.Try([&] { CheckContentFiles(report); });
   fmt::print("{} faults, {} missing\n", faults.size(), report.missing);
   return faults.empty() && !(strict && report.missing > 0) ? 0 : 1;
 }

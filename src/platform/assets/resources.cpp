@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <set>
 #include <typeindex>
 
 #include "platform/assets/catalog.h"
@@ -93,6 +94,16 @@ const Resource* Content::Fetch(const std::type_info& type, std::string_view path
     resource->name_ = path.substr(path.rfind('/') + 1);
   }
   return known.emplace(path, std::move(resource)).first->second.get();
+}
+
+Names Content::Loaded() {
+  std::set<std::string> paths;
+  for (const auto& [type, known] : cache().loaded) {
+    for (const auto& [path, resource] : known) {
+      if (resource) paths.insert(path);
+    }
+  }
+  return {paths.begin(), paths.end()};
 }
 
 void FailMissingResource(const Data& path, const std::type_info& type) {

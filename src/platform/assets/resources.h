@@ -45,6 +45,8 @@ class Content {
 
   using Loader = std::unique_ptr<Resource> (*)(const std::string& path);
   static const Resource* Fetch(const std::type_info& type, std::string_view path, Loader load);
+  // The paths of every resource that was asked for and found, of any type, sorted.
+  static Names Loaded();
 };
 
 template <class V>

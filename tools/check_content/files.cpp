@@ -1,0 +1,94 @@
+// Every picture and sound that the code names is there, and every one under the folder is asked for
+// by a row, a definition or the code. This check runs after the others, which ask for the rest.
+#include "battle/buff_tables.h"
+#include "check_content/check.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/platform.h"
+#include "services/game_manager.h"
+
+namespace tupsanor {
+namespace {
+
+constexpr int kTowerFloors = 11;
+constexpr int kConstellationLevels = 6;
+constexpr const char* kPictures[] = {"图片/图标",
+                                     "图片/UI/货币/Dubbik",
+                                     "图片/UI/货币/Vumbrico币",
+                                     "图片/UI/货币/Obrenik",
+                                     "图片/UI/传送点/关卡点",
+                                     "图片/UI/传送点/关卡点_绝境模式",
+                                     "图片/UI/传送点/秘境1",
+                                     "图片/UI/传送点/秘境1_绝境模式",
+                                     "图片/UI/kit/button",
+                                     "图片/UI/kit/button-off",
+                                     "图片/UI/面板/失败",
+                                     "图片/UI/面板/战败",
+                                     "图片/卡片/Ervolath商店钥匙",
+                                     "图片/卡片/角色/旅行者·风",
+                                     "图片/UI/商品/Dubbik",
+                                     "图片/UI/商品/Vumbrico币",
+                                     "图片/UI/增益/祝福",
+                                     "图片/UI/增益/试炼",
+                                     "图片/UI/增益/严寒"};
+constexpr const char* kElements[] = {"物理", "风", "岩", "雷", "草", "水", "火", "冰"};
+// The prompts that Tuvrik speaks on a defeat; the others may be missing.
+constexpr const char* kOptionalVoices[] = {"内容结束",        "Tupsanor被攻击1", "Tupsanor被攻击2",
+                                           "Tupsanor被攻击3", "Tupsanor被攻击4", "Tupsanor被攻击5"};
+constexpr const char* kVoices[] = {"音频/角色语音/Tuvrik提示语音/失败1",
+                                   "音频/角色语音/Tuvrik提示语音/失败2",
+                                   "音频/角色语音/Tuvrik提示语音/失败3"};
+
+template <class T>
+void Require(Report& report, const std::string& path) {
+  if (!LoadResource<T>(path)) report.Missing(path);
+}
+
+void AskForWhatTheCodeNames(Report& report) {
+  for (const char* path : kPictures) Require<Sprite>(report, path);
+  for (const char* path : kVoices) Require<AudioClip>(report, path);
+  for (const char* voice : kOptionalVoices) {
+    LoadResource<AudioClip>(std::string("音频/角色语音/Tuvrik提示语音/") + voice);
+  }
+  for (int floor = 1; floor <= kTowerFloors; ++floor) {
+    Require<Sprite>(report, fmt::format("图片/UI/模式/第{}层", floor));
+  }
+  for (const RunBuff& buff : ChosenBuffs()) {
+    Require<Sprite>(report, "图片/UI/增益/" + std::string(buff.name));
+  }
+  for (const char* element : kElements)
+    Require<Sprite>(report, std::string("图片/卡片/元素/") + element);
+  Require<Sprite>(report, std::string("图片/卡片/星图/") + kConstellation);
+  for (const char* traveller : {"Movrelt", "Tezzora"}) {
+    for (int level = 0; level <= kConstellationLevels; ++level) {
+      Require<Sprite>(report, fmt::format("图片/UI/面板/星图/{}{}", traveller, level));
+    }
+  }
+}
+
+// The bake composes other pictures from the parts in these, so a part that the game never asks for
+// may still be drawn into one that it does.
+bool IsPartsFolder(std::string_view path) {
+  return path.starts_with("图片/单位/") || path.starts_with("图片/模型/");
+}
+
+void CheckFiles(Report& report) {
+  AskForWhatTheCodeNames(report);
+  const Names used = Content::Loaded();
+  for (const char* extension : {".png", ".ogg"}) {
+    for (const std::string& path : Content::List("", extension)) {
+      if (IsPartsFolder(path) || std::ranges::binary_search(used, path)) continue;
+      report.Unused(path + extension);
+    }
+  }
+  // Whatever is there must load, used or not.
+  for (const std::string& path : Content::List("", ".png")) LoadResource<Sprite>(path);
+  for (const std::string& path : Content::List("音频", ".ogg")) {
+    if (const AudioClip* clip = LoadResource<AudioClip>(path)) clip->Length();
+  }
+}
+
+}  // namespace
+
+void CheckContentFiles(Report& report) { CheckFiles(report); }
+
+}  // namespace tupsanor
