@@ -31,6 +31,19 @@ class ThrowAwayFolder {
   std::filesystem::path path;
 };
 
+// Requests for a state that an animator lacks, as "OBJECT: STATE", each with the reason why the
+// state need not be there. Any other such request fails the run.
+struct HarmlessRequest {
+  std::string_view request;
+  std::string_view reason;
+};
+// None is known today: every state that the code asks for is in its template.
+constexpr std::array<HarmlessRequest, 0> kHarmlessMissingStates{};
+
+bool IsHarmlessMissingState(std::string_view request) {
+  return std::ranges::count(kHarmlessMissingStates, request, &HarmlessRequest::request) > 0;
+}
+
 // A lost level is played again so many times before the campaign gives up.
 constexpr int kCampaignRetries = 3;
 
@@ -53,7 +66,12 @@ bool Play(const PlayOptions& options,
   const std::string result = play.Started() ? LevelResult() : "";
   play.Stop();
 
-  for (const std::string& state : play.MissingStates()) fmt::print("missing state: {}\n", state);
+  for (const std::string& state : play.MissingStates()) {
+    fmt::print("missing state: {}\n", state);
+    if (IsHarmlessMissingState(state)) continue;
+    fmt::print("FAILED no state {} is known to be harmless\n", state);
+    ++failures;
+  }
   const Names errors = play.Errors();
   if (!errors.empty()) fmt::print("FAILED the first unexpected error: {}\n", errors.front());
   failures += Count(errors);
