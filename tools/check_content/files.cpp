@@ -31,9 +31,10 @@ constexpr const char* kPictures[] = {"图片/图标",
                                      "图片/UI/增益/试炼",
                                      "图片/UI/增益/严寒"};
 constexpr const char* kElements[] = {"物理", "风", "岩", "雷", "草", "水", "火", "冰"};
-// The prompts that Tuvrik speaks on a defeat; the others may be missing.
+// Tuvrik's other prompts, which may be missing.
 constexpr const char* kOptionalVoices[] = {"内容结束",        "Tupsanor被攻击1", "Tupsanor被攻击2",
                                            "Tupsanor被攻击3", "Tupsanor被攻击4", "Tupsanor被攻击5"};
+// The prompts that Tuvrik speaks on a defeat.
 constexpr const char* kVoices[] = {"音频/角色语音/Tuvrik提示语音/失败1",
                                    "音频/角色语音/Tuvrik提示语音/失败2",
                                    "音频/角色语音/Tuvrik提示语音/失败3"};
