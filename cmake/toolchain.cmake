@@ -13,8 +13,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
-      CCACHE_INODECACHE=1
+  # No base folder: a precompiled header holds the absolute paths of its headers, and one made in
+  # another checkout would clash with the same headers included from this one.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
 endif()
 
