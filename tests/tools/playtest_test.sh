@@ -47,6 +47,11 @@ check 1 'no logged error' play 'expect-error nowhere'
 check 0 '' test "$(hash 'click go')" = "$(hash 'click go' --draw)"
 check 0 '' test "$(hash 'set sparks.x 1')" != "$(hash 'set sparks.x 2')"
 
+# A screen with nothing to click is one that a player cannot leave.
+mkdir -p covered/scenes
+sed 's/active: false, //' content/scenes/开始界面.yaml >covered/scenes/开始界面.yaml
+check 1 'nothing could be clicked for 120 s' "$playtest" --content covered --monkey 300
+
 echo '<fontconfig/>' >no-fonts.conf
 check 1 'content is not in' "$game" --content missing --data-dir data
 check 1 'no Chinese font' env FONTCONFIG_FILE="$work/no-fonts.conf" "$game" --content content --data-dir data

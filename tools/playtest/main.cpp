@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/system/files.h"
 #include "playtest/battle_commands.h"
 #include "playtest/bot/campaign.h"
+#include "playtest/monkey.h"
 #include "playtest/playthrough.h"
 #include "playtest/probe.h"
 #include "playtest/script.h"
@@ -54,12 +56,13 @@ bool Play(const PlayOptions& options,
   const auto began = std::chrono::steady_clock::now();
   Playthrough play(options);
   int failures = 0;
-  std::string fields;
+  std::string fields, reason;
   try {
     script(play, fields);
     play.EnsureStarted();
   } catch (const std::exception& error) {
     fmt::print("FAILED {}\n", error.what());
+    reason = error.what();
     ++failures;
   }
   const std::uint64_t hash = play.Started() ? StateHash() : 0;
@@ -74,9 +77,11 @@ bool Play(const PlayOptions& options,
   }
   const Names errors = play.Errors();
   if (!errors.empty()) fmt::print("FAILED the first unexpected error: {}\n", errors.front());
+  if (reason.empty() && !errors.empty()) reason = "an error was logged: " + errors.front();
   failures += Count(errors);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
   if (!result.empty()) fields += fmt::format(R"(, "result": "{}")", result);
+  if (!reason.empty()) fields += fmt::format(R"(, "reason": {})", nlohmann::json(reason).dump());
   fmt::print(R"({{"ok": {}, "frames": {}, "seconds": {:.3f}, "errors": {}, "hash": "{:016x}"{}}})"
              "\n",
              failures == 0, play.FrameCount(), took.count(), failures, hash, fields);
@@ -95,6 +100,9 @@ int main(int argc, char** argv) try {
   bool campaign = false;
   std::string size = "1280x720";
   bool verbose = false;
+  float monkeySeconds = 0;
+  int soakEntries = 0;
+  int soakEvery = 10;
 
   CLI::App app("Plays Tupsanor from a script; docs/playtest.md has the details.");
   app.footer("Commands:\n" + DescribeCommands());
@@ -103,6 +111,11 @@ int main(int argc, char** argv) try {
   what->add_option("--level", level.name, "A level for the bot to play to its end, by name");
   what->add_flag("--campaign", campaign,
                  "The bot plays the whole game from an empty data folder, on normal difficulty");
+  what->add_option("--monkey", monkeySeconds,
+                   "Random hands for so many seconds of game time, from fresh and finished saves");
+  what->add_option("--soak", soakEntries, "Enter so many levels in turn, and count what lives");
+  app.add_option("--every", soakEvery, "For --soak: the entries between counts")
+      ->capture_default_str();
   const std::map<std::string, float> difficulties{{"easy", 1}, {"normal", 2.5f}, {"hard", 4}};
   app.add_option("--difficulty", level.difficulty, "For --level; normal by default")
       ->transform(CLI::CheckedTransformer(difficulties));
@@ -128,6 +141,8 @@ int main(int argc, char** argv) try {
     throw std::runtime_error("the campaign begins with an empty data folder");
   }
   const auto run = [&](Playthrough& play, std::string& fields) {
+    if (monkeySeconds > 0) return RunMonkey(play, monkeySeconds, options.engine.seed);
+    if (soakEntries > 0) return RunSoak(play, soakEntries, std::max(soakEvery, 1));
     if (!campaign) return level.name.empty() ? RunScript(play, script) : PlayLevel(play, level);
     bot::CampaignReport report;
     // Said even when the campaign breaks off.

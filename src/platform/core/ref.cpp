@@ -54,6 +54,11 @@ Tracked::Tracked() {
   }
 }
 
+std::size_t Tracked::LiveCount() {
+  const Slots& all = slots();
+  return all.generations.size() - all.vacant.size();
+}
+
 Tracked::~Tracked() {
   ++detail::generations[slot_];
   slots().vacant.push_back(slot_);

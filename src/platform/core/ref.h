@@ -26,6 +26,9 @@ class Tracked {
   Tracked& operator=(const Tracked&) = delete;
   virtual ~Tracked();
 
+  // How many are alive now; a count that keeps growing is a leak.
+  static std::size_t LiveCount();
+
  private:
   template <class T>
   friend class Ref;
