@@ -4,6 +4,8 @@
 #include <fstream>
 #include <random>
 
+#include <malloc.h>
+
 #include "battle/grid.h"
 #include "battle/level_manager.h"
 #include "battle/player_manager.h"
@@ -308,13 +310,14 @@ void CountTree(const Object& object, int& objects, int& behaviours) {
   for (const Object* child : object.RawChildren()) CountTree(*child, objects, behaviours);
 }
 
-void PrintCounts(int entries) {
+void PrintCounts(Playthrough& play, int entries) {
   int objects = 0, behaviours = 0;
   for (const Object* root : Stage::Roots()) CountTree(*root, objects, behaviours);
   fmt::print(
-      R"({{"entries": {}, "objects": {}, "behaviours": {}, "tracked": {}, "residentMiB": {:.1f}}})"
+      R"({{"entries": {}, "objects": {}, "behaviours": {}, "tracked": {}, "textures": {}, "heapMiB": {:.1f}, "residentMiB": {:.1f}}})"
       "\n",
-      entries, objects, behaviours, Tracked::LiveCount(), ResidentKiB() / 1024.0);
+      entries, objects, behaviours, Tracked::LiveCount(), play.TextureCount(),
+      double(mallinfo2().uordblks) / (1 << 20), ResidentKiB() / 1024.0);
 }
 
 }  // namespace
@@ -363,7 +366,7 @@ void RunSoak(Playthrough& play, int entries, int every) {
     const auto home = [] { return Scenes::ActiveName() == kHallScene && !SceneIsChanging(); };
     if (!play.RunUntil(home, 30)) throw Failure("the level never went back to the map");
     play.Frames(kFramesPerSecond / 2);
-    if ((entry + 1) % every == 0) PrintCounts(entry + 1);
+    if ((entry + 1) % every == 0) PrintCounts(play, entry + 1);
   }
 }
 

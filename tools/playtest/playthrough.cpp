@@ -1,5 +1,6 @@
 #include "playtest/playthrough.h"
 
+#include "platform/render/textures.h"
 #include "platform/system/window.h"
 #include "playtest/script.h"
 
@@ -62,6 +63,10 @@ void Playthrough::Resize(Vec2 screenSize) {
 Window& Playthrough::OpenWindow() {
   if (!window_) window_ = std::make_unique<Window>("playtest", Window::Kind::Offscreen);
   return *window_;
+}
+
+int Playthrough::TextureCount() {
+  return window_ ? window_->GetPainter().GetTextures().TextureCount() : 0;
 }
 
 void Playthrough::Screenshot(const std::filesystem::path& file) {

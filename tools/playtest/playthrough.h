@@ -45,6 +45,9 @@ class Playthrough {
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds);
   std::int64_t FrameCount() const { return frames_; }
 
+  // On the device, while frames are drawn.
+  int TextureCount();
+
   void Resize(Vec2 screenSize);
   void Screenshot(const std::filesystem::path& file);
 
