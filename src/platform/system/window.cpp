@@ -1,6 +1,7 @@
 #include "platform/system/window.h"
 
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include "platform/input/sdl_input.h"
 #include "platform/render/painter.h"
@@ -63,6 +64,9 @@ struct Window::State {
   SdlPtr<SDL_Window> window;
   SdlPtr<SDL_Renderer> renderer;
   std::unique_ptr<Painter> painter;
+  // Without a display, presenting swaps no buffers, and so never hands the driver's queue over:
+  // each frame's commands, and every texture that they touched, would be kept until the end.
+  void(APIENTRY* flushDrawing)() = nullptr;
   float pixelsPerPoint = 1;
   bool damaged = true;
   bool shown = false;
@@ -84,6 +88,9 @@ Window::Window(const std::string& title, Kind kind) : state_(new State{VideoSyst
       OwnOrThrow(SDL_CreateRenderer(state_->window.get(), -1, SDL_RENDERER_ACCELERATED | sync),
                  "cannot draw without OpenGL (on Debian: libgl1-mesa-dri)");
   state_->painter = std::make_unique<Painter>(Renderer());
+  if (!HasDisplay() && SDL_GL_GetCurrentContext()) {
+    state_->flushDrawing = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFlush"));
+  }
   if (kind == Kind::Offscreen) return;
   SDL_SetWindowMinimumSize(state_->window.get(), kLeastWidth, kLeastHeight);
   SDL_StopTextInput();
@@ -158,6 +165,7 @@ void Window::Present() {
   state_->damaged = false;
   GetPainter().Submit();
   SDL_RenderPresent(Renderer());
+  if (state_->flushDrawing) state_->flushDrawing();
 }
 
 Bitmap Window::Capture() {

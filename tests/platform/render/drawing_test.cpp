@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "platform/render/lines.h"
 #include "platform/render/particles.h"
 #include "platform/render/textures.h"
@@ -197,6 +199,26 @@ TEST_F(DrawingTest, ALivePictureShowsEachRevision) {
   EXPECT_EQ(ColorAt({}), "f00");
   picture = {1, 1, {0, 0, 255, 255}, 1};
   EXPECT_EQ(ColorAt({}), "00f");
+}
+
+// Nothing swaps the buffers of an offscreen window, and a driver that is never handed the frames
+// keeps them all, with every texture that they drew from.
+TEST_F(DrawingTest, AnOffscreenWindowKeepsNoOldFramesInTheDriver) {
+  // A live picture that changes its size is given a new texture.
+  LivePicture picture;
+  Draw([&](Painter& painter) { painter.Quad(picture, Bounds::Around({}, {2, 2}), kWhite); });
+  const auto present = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      const int side = 256 + i % 2;
+      picture = {side, side, std::vector<std::uint8_t>(side * side * 4, 255)};
+      window->Present();
+    }
+  };
+  // The driver may hold a few frames in flight.
+  present(200);
+  const auto before = static_cast<double>(mallinfo2().uordblks);
+  present(400);
+  EXPECT_LT(static_cast<double>(mallinfo2().uordblks) - before, 8 << 20);
 }
 
 TEST_F(DrawingTest, ATrailFadesAndIsNotStretchedAcrossAReuse) {
