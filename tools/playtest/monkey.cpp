@@ -304,6 +304,12 @@ std::size_t ResidentKiB() {
   return 0;
 }
 
+// Large blocks have mappings of their own, and count as much as the rest.
+double HeapMiB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
 void CountTree(const Object& object, int& objects, int& behaviours) {
   ++objects;
   behaviours += Count(object.Behaviours());
@@ -316,8 +322,8 @@ void PrintCounts(Playthrough& play, int entries) {
   fmt::print(
       R"({{"entries": {}, "objects": {}, "behaviours": {}, "tracked": {}, "textures": {}, "heapMiB": {:.1f}, "residentMiB": {:.1f}}})"
       "\n",
-      entries, objects, behaviours, Tracked::LiveCount(), play.TextureCount(),
-      double(mallinfo2().uordblks) / (1 << 20), ResidentKiB() / 1024.0);
+      entries, objects, behaviours, Tracked::LiveCount(), play.TextureCount(), HeapMiB(),
+      ResidentKiB() / 1024.0);
 }
 
 }  // namespace

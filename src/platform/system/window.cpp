@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/input/sdl_input.h"
 #include "platform/render/painter.h"
 #include "platform/system/engine.h"
@@ -33,6 +37,16 @@ struct VideoSystem {
   }
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
+
+// Decoded pictures, and the textures of a driver that draws on the processor, come and go in blocks
+// of megabytes. Once one of them has been freed, glibc would take the later ones from its heap, and
+// lose the space between them to fragments; past a fixed size each has its own mapping, given back
+// whole.
+void KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
 
 void FillDisplay(SDL_Window* window) {
   // Where there is no window manager, nobody else would resize it.
@@ -77,6 +91,7 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, Kind kind) : state_(new State{VideoSystem(kind)}) {
+  KeepLargeBlocksApart();
   // It stays hidden until the game's first frame has chosen a mode.
   state_->window = OwnOrThrow(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
