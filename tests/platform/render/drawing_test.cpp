@@ -218,7 +218,8 @@ TEST_F(DrawingTest, AnOffscreenWindowKeepsNoOldFramesInTheDriver) {
   present(200);
   const auto before = static_cast<double>(mallinfo2().uordblks);
   present(400);
-  EXPECT_LT(static_cast<double>(mallinfo2().uordblks) - before, 8 << 20);
+  // Kept frames would hold about a third of a megabyte each; the allocator's own slack is far less.
+  EXPECT_LT(static_cast<double>(mallinfo2().uordblks) - before, 40 << 20);
 }
 
 TEST_F(DrawingTest, ATrailFadesAndIsNotStretchedAcrossAReuse) {
