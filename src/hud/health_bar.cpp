@@ -55,8 +55,10 @@ void 血条::Init(Ref<Object> owner, Vec2 pos, std::string_view element, bool bo
     血量条->color = kCharacterGreen;
   }
   if (isElementColor) 血量条->color = PlayerManager::SetColorByElement(element);
-  SetPosition(isBoss ? kBossPlace : owner->Position() + offset);
+  SetPosition(Place());
 }
+
+Vec2 血条::Place() const { return isBoss ? kBossPlace : father->Position() + offset; }
 
 void 血条::UpdateBar(float hp, float MaxHp, const ShieldTable* shieldDict, int layerValue) {
   MoveToTheTop();
@@ -86,9 +88,10 @@ void 血条::MoveToTheTop() { object()->SetSiblingIndex(kIntMax); }
 void 血条::LateUpdate() {
   if (healthTrail_.gap > 0) healthTrail_.Step(*血条缓冲条, *血量条, buffTime);
   if (shieldTrail_.gap > 0) shieldTrail_.Step(*盾条缓冲条, *盾条, buffTime);
-  if (isBoss) return;
-  整体->SetActive(PlayerManager::Instance()->showHealthBar);
-  if (father) SetPosition(father->Position() + offset);
+  if (!isBoss) 整体->SetActive(PlayerManager::Instance()->showHealthBar);
+  // The layer is the screen's canvas, which rescales with the window: what stays put in the world
+  // has to be set there again.
+  if (isBoss || father) SetPosition(Place());
 }
 
 void 血条::Trail::Restart(Image& buffer, const Image& main) {

@@ -1,4 +1,4 @@
-// 血条: the health bar that floats by a unit, or for a boss is pinned to the foot of the screen.
+// 血条: the health bar that floats by a unit, or for a boss lies under the field.
 #pragma once
 
 #include <string_view>
@@ -51,6 +51,8 @@ class 血条 final : public Behaviour {
   };
 
   void UpdateShield(const ShieldTable* shields, int layerValue);
+  // Where the bar belongs in the world.
+  Vec2 Place() const;
 
   Trail healthTrail_, shieldTrail_;
 };

@@ -10,6 +10,7 @@
 #include "hud/ui_manager.h"
 #include "platform/input/input.h"
 #include "platform/platform.h"
+#include "platform/system/screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/bag_manager.h"
@@ -79,6 +80,26 @@ TEST_F(HudTest, TheBufferTrailsALossAndJumpsWithAHeal) {
   bar->UpdateBar(90, 100, nullptr, 2000);
   Frames();
   EXPECT_FLOAT_EQ(bar->血条缓冲条->Fill(), 0.9f);
+}
+
+// The screen canvas rescales with the window, and a bar must not keep the place it had before.
+TEST_F(HudTest, ABossBarAfterAResizeSitsWhereANewOneWould) {
+  EnterLevel();
+  const auto bossBar = [] {
+    const Ref<血条> bar = 血条::Create(Conf().Boss血条);
+    bar->Init(Object::Create("boss"), {}, "", true, false);
+    return bar;
+  };
+  const Vec2 flat{2400, 1080}, square{1024, 768};
+  for (const auto& [first, then] : {std::pair{flat, square}, std::pair{square, flat}}) {
+    SCOPED_TRACE(first.x);
+    Screen::SetSize(first);
+    Frames();
+    const Ref<血条> early = bossBar();
+    Screen::SetSize(then);
+    Frames();
+    EXPECT_NEAR(Distance(early->Position(), bossBar()->Position()), 0, 1e-4f);
+  }
 }
 
 TEST_F(HudTest, NumbersPopAndGoAndObeyTheirSwitch) {
