@@ -7,8 +7,12 @@
 namespace tupsanor {
 namespace {
 
-// The parameter is the challenge mode.
-class EveryKindTest : public MonsterTest, public testing::WithParamInterface<bool> {
+// The parameters are the challenge mode and a share of the kinds: a whole table at once would take
+// minutes under the sanitizers.
+constexpr int kShares = 6;
+
+class EveryKindTest : public MonsterTest,
+                      public testing::WithParamInterface<std::tuple<bool, int>> {
  protected:
   static constexpr int kRow = 0;
 
@@ -77,23 +81,27 @@ class EveryKindTest : public MonsterTest, public testing::WithParamInterface<boo
 };
 
 TEST_P(EveryKindTest, ActsRecoversAndPaysOnce) {
-  EnterLevel("1-4", {.challenge = GetParam()});
+  const auto [challenge, share] = GetParam();
+  EnterLevel("1-4", {.challenge = challenge});
   AddRunBuff("摸金校尉");
-  int sent = 0;
+  int ordinary = 0;
   for (const AkumaInfoItem& row : AkumaRows()) {
-    if (row.Weight == 魔物基类::kBossWeight) continue;
+    if (row.Weight == 魔物基类::kBossWeight || ordinary++ % kShares != share) continue;
     SCOPED_TRACE(row.Name);
     ASSERT_TRUE(Conf().Akuma.at(row.Id)) << "it has no template";
-    ++sent;
     SendDownTheRow(row.Name);
     ClearField();
     EXPECT_EQ(TakeErrors(), "");
   }
-  EXPECT_EQ(sent, 53);
+  EXPECT_EQ(ordinary, 53);
 }
 
-INSTANTIATE_TEST_SUITE_P(Monsters, EveryKindTest, testing::Bool(),
-                         [](const auto& mode) { return mode.param ? "Challenge" : "Normal"; });
+INSTANTIATE_TEST_SUITE_P(Monsters, EveryKindTest,
+                         testing::Combine(testing::Bool(), testing::Range(0, kShares)),
+                         [](const auto& param) {
+                           return (std::get<0>(param.param) ? "Challenge" : "Normal") +
+                                  std::to_string(std::get<1>(param.param));
+                         });
 
 }  // namespace
 }  // namespace tupsanor
