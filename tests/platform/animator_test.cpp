@@ -102,6 +102,49 @@ TEST_F(Animators, OnlyAStateMarkedSoRestarts) {
   EXPECT_NEAR(animator->NormalizedTime(), 2, 1e-3);
 }
 
+// Whichever comes later in the frame poses the arm, even while the other one holds still.
+TEST_F(Animators, OfTwoThatKeyOneObjectTheLaterHasTheLastWord) {
+  const auto rig = Make(R"(
+    rig:
+      Animator: {states: {hold: {clip: {tracks: {arm.x: [[0, 2]]}}, loop: true}}}
+      children:
+        arm:
+          Animator: {states: {sway: {clip: {tracks: {.y: [[0, 0], [1, 1, linear]]}}, loop: true}}})");
+  const Ref<Object> arm = rig->Child("arm");
+  const auto later = [&](const Ref<Object>& holder) {
+    holder->Get<Animator>()->SetEnabled(false);
+    holder->Get<Animator>()->SetEnabled(true);
+    Frames(10);
+  };
+  later(rig);
+  EXPECT_EQ(arm->Position(), Vec2(2, 0));
+  later(arm);
+  EXPECT_EQ(arm->Position().x, 0);
+  EXPECT_GT(arm->Position().y, 0.1f);
+  later(rig);
+  EXPECT_EQ(arm->Position(), Vec2(2, 0));
+}
+
+// After a fade the held values are exact, and what the new state leaves alone is back at rest.
+TEST_F(Animators, AFadeEndsOnTheHeldPoseAndTheRest) {
+  const auto rig = Make(R"(
+    rig:
+      Animator:
+        states:
+          reach: {clip: {tracks: {arm.x: [[0, 3]], arm.sprite_rot: [[0, 30]]}}, loop: true}
+          lift: {clip: {tracks: {arm.y: [[0, 0.5]]}}, loop: true}
+      children:
+        arm: {SpriteRenderer: {}})");
+  const Ref<Object> arm = rig->Child("arm");
+  Frames(3);
+  rig->Get<Animator>()->CrossFade("lift", 0.1f);
+  Frames(3);
+  EXPECT_GT(arm->Position().x, 0);
+  Frames(10);
+  EXPECT_EQ(arm->Position(), Vec2(0, 0.5f));
+  EXPECT_EQ(arm->Get<SpriteRenderer>()->clipPose, Pose{});
+}
+
 TEST_F(Animators, SpeedZeroHaltsAndSurvivesPooling) {
   animator->Play("spin");
   animator->speed = 0;

@@ -18,18 +18,48 @@ Roster<Animator> animators;
 
 }  // namespace
 
-// One keyed object of this instance.
+// One keyed object of this instance: what a frame writes.
 struct Animator::Node {
   Ref<Object> object;
   Ref<Visual> visual;
-  Ref<Collider> collider;
-  std::vector<Ref<Visual>> tinted;  // its own picture or, for a mere holder, all those below it
-  ChannelValues values = kAtRest;
-  ChannelValues fadeFrom = kAtRest;
-  const Sprite* restSprite = nullptr;
-  bool restActive = true;
-  bool restCollider = true;
 };
+
+// What the node was before any state switched it, and the pictures that its colour tints: its own
+// or, for a mere holder, all those below it.
+struct Animator::Rest {
+  Ref<Collider> collider;
+  std::vector<Ref<Visual>> tinted;
+  const Sprite* sprite = nullptr;
+  bool active = true;
+  bool colliderEnabled = true;
+};
+
+struct Animator::Values {
+  ChannelValues now = kAtRest;
+  ChannelValues fadeFrom = kAtRest;
+};
+
+namespace {
+
+// Where a channel goes: the object's pose, its picture's pose, or the tint.
+enum Part : unsigned { kObjectPose = 1, kPicturePose = 2, kTint = 4, kEveryPart = 7 };
+
+unsigned PartOf(Channel channel) {
+  if (channel < kSpriteX) return kObjectPose;
+  return channel < kRed ? kPicturePose : kTint;
+}
+
+void Show(Object& object, Visual* visual, const ChannelValues& v, unsigned parts) {
+  if (parts & kObjectPose) {
+    object.SetAnimation({{v[kX], v[kY]}, v[kRot], {v[kScaleX], v[kScaleY]}});
+  }
+  if (parts & kPicturePose && visual) {
+    visual->clipPose = {
+        {v[kSpriteX], v[kSpriteY]}, v[kSpriteRot], {v[kSpriteScaleX], v[kSpriteScaleY]}};
+  }
+}
+
+}  // namespace
 
 REGISTER_TYPE(Animator, Behaviour);
 
@@ -69,6 +99,7 @@ void Animator::OnDisable() {
   animators.Remove(place_);
   if (object()->Active() || !state_) return;
   ++entries_;
+  Unsettle();
   RestoreSwitches(*std::exchange(state_, nullptr), nullptr);
 }
 
@@ -100,31 +131,49 @@ void Animator::PlayFrom(std::string_view state, float normalizedTime, float fade
 }
 
 void Animator::Bind() {
-  nodes_.reserve(states_->nodes.size());
+  const std::size_t count = states_->nodes.size();
+  nodes_.reserve(count);
+  rests_.reserve(count);
+  values_.assign(count, {});
   for (const StateSet::Node& wanted : states_->nodes) {
     Node& node = nodes_.emplace_back();
+    Rest& rest = rests_.emplace_back();
     node.object = wanted.path.empty() ? object() : Child(wanted.path);
     if (!node.object) continue;
     node.visual = node.object->Get<Visual>();
-    node.collider = node.object->Get<Collider>();
-    node.restActive = node.object->ActiveSelf();
-    if (node.visual) node.restSprite = node.visual->sprite;
-    if (node.collider) node.restCollider = node.collider->Enabled();
+    rest.collider = node.object->Get<Collider>();
+    rest.active = node.object->ActiveSelf();
+    if (node.visual) rest.sprite = node.visual->sprite;
+    if (rest.collider) rest.colliderEnabled = rest.collider->Enabled();
+    ShareWithOthersAbove(*node.object);
     if (!wanted.tinted) continue;
-    node.tinted =
+    rest.tinted =
         node.visual ? std::vector{node.visual} : node.object->GetAllInChildren<Visual>(true);
+    for (const Ref<Visual>& visual : rest.tinted) ShareWithOthersAbove(*visual->object());
+  }
+}
+
+// Another animator on the object or above it may key it too. Then both write all their nodes in
+// every frame, so that the one that comes later still has the last word.
+void Animator::ShareWithOthersAbove(const Object& keyed) {
+  for (const Object* at = &keyed; at; at = at->RawParent()) {
+    for (const auto& behaviour : at->Behaviours()) {
+      auto* other = dynamic_cast<Animator*>(behaviour.get());
+      if (other && other != this) shared_ = other->shared_ = true;
+    }
   }
 }
 
 void Animator::Enter(const AnimatorState& state, float time, float fadeSeconds) {
   if (nodes_.empty()) Bind();
+  Unsettle();
   const AnimatorState* left = std::exchange(state_, &state);
   const unsigned entry = ++entries_;
   time_ = time;
   passes_ = 0;
   fade_ = 0;
   fadeLength_ = left ? fadeSeconds : 0;
-  for (Node& node : nodes_) node.fadeFrom = node.values;
+  for (Values& values : values_) values.fadeFrom = values.now;
   nextCue_ = 0;
 
   // What a switch enables or disables may answer by choosing yet another state.
@@ -139,9 +188,10 @@ void Animator::Enter(const AnimatorState& state, float time, float fadeSeconds) 
 
 void Animator::Switch(const Cue& cue) {
   const Node& node = nodes_[cue.node];
+  const Ref<Collider>& collider = rests_[cue.node].collider;
   if (cue.kind == Cue::Kind::Sprite && node.visual) node.visual->sprite = cue.sprite;
   if (cue.kind == Cue::Kind::Active && node.object) node.object->SetActive(cue.on);
-  if (cue.kind == Cue::Kind::Collider && node.collider) node.collider->SetEnabled(cue.on);
+  if (cue.kind == Cue::Kind::Collider && collider) collider->SetEnabled(cue.on);
 }
 
 // Puts back what the state that was left had switched, unless the next one begins by switching it.
@@ -153,12 +203,12 @@ void Animator::RestoreSwitches(const AnimatorState& left, const AnimatorState* e
     if (cue.kind == Cue::Kind::Call || (entered && std::ranges::any_of(entered->cues, takesOver))) {
       continue;
     }
-    const Node& node = nodes_[cue.node];
-    if (cue.kind == Cue::Kind::Active && node.object == object()) continue;
+    if (cue.kind == Cue::Kind::Active && nodes_[cue.node].object == object()) continue;
+    const Rest& rest = rests_[cue.node];
     Switch({.kind = cue.kind,
             .node = cue.node,
-            .sprite = node.restSprite,
-            .on = cue.kind == Cue::Kind::Active ? node.restActive : node.restCollider});
+            .sprite = rest.sprite,
+            .on = cue.kind == Cue::Kind::Active ? rest.active : rest.colliderEnabled});
   }
 }
 
@@ -210,31 +260,87 @@ bool Animator::FireCuesUpTo(float time) {
 }
 
 void Animator::ApplyCurves() {
-  for (Node& node : nodes_) {
-    node.values = kAtRest;
-    for (Visual* visual : node.tinted) {
+  const float clipTime = time_ * state_->pace;
+  if (steady_) return ApplyMovedTracks(clipTime);
+  ApplyEveryNode(clipTime);
+}
+
+// In a fade, and when a state begins.
+void Animator::ApplyEveryNode(float clipTime) {
+  for (Values& values : values_) values.now = kAtRest;
+  keyed_.resize(state_->tracks.size());
+  for (std::size_t i = 0; i < state_->tracks.size(); ++i) {
+    const auto& [index, curve] = state_->tracks[i];
+    if (nodes_[index].object) values_[index].now[curve->channel] = keyed_[i] = curve->At(clipTime);
+  }
+
+  const bool fading = fade_ < fadeLength_;
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& node = nodes_[i];
+    if (!node.object) continue;
+    Values& values = values_[i];
+    if (fading) {
+      for (int c = 0; c < kChannelCount; ++c) {
+        values.now[c] = LerpUnclamped(values.fadeFrom[c], values.now[c], fade_ / fadeLength_);
+      }
+    }
+    Show(*node.object, node.visual, values.now, kEveryPart);
+  }
+  Tint();
+  steady_ = !fading && !shared_;
+}
+
+// Between fades most curves move in every frame, but what the state leaves at rest, and what its
+// curves hold still, need not be written again: untouched, a crowd's animators stay in the cache.
+void Animator::ApplyMovedTracks(float clipTime) {
+  const std::vector<AnimatorState::Track>& tracks = state_->tracks;
+  bool retint = false;
+  for (const AnimatorState::Span& span : state_->spans) {
+    const Node& node = nodes_[span.node];
+    if (!node.object) continue;
+    unsigned moved = 0;
+    for (int i = span.begin; i < span.end; ++i) {
+      const float value = tracks[i].curve->At(clipTime);
+      if (value == keyed_[i]) continue;
+      keyed_[i] = value;
+      moved |= PartOf(tracks[i].curve->channel);
+    }
+    if (moved == 0) continue;
+    ChannelValues v = kAtRest;
+    for (int i = span.begin; i < span.end; ++i) v[tracks[i].curve->channel] = keyed_[i];
+    Show(*node.object, node.visual, v, moved);
+    retint |= (moved & kTint) != 0;
+  }
+  if (!retint) return;
+  RecallValues();
+  Tint();
+}
+
+void Animator::Unsettle() {
+  if (std::exchange(steady_, false)) RecallValues();
+}
+
+void Animator::RecallValues() {
+  for (Values& values : values_) values.now = kAtRest;
+  for (const AnimatorState::Span& span : state_->spans) {
+    if (!nodes_[span.node].object) continue;
+    for (int i = span.begin; i < span.end; ++i) {
+      values_[span.node].now[state_->tracks[i].curve->channel] = keyed_[i];
+    }
+  }
+}
+
+// A picture below several tinting nodes takes the product of their colours.
+void Animator::Tint() {
+  for (const Rest& rest : rests_) {
+    for (Visual* visual : rest.tinted) {
       if (visual) visual->clipTint = kWhite;
     }
   }
-  const float clipTime = time_ * state_->pace;
-  for (const auto& [index, curve] : state_->tracks) {
-    if (nodes_[index].object) nodes_[index].values[curve->channel] = curve->At(clipTime);
-  }
-
-  for (Node& node : nodes_) {
-    if (!node.object) continue;
-    ChannelValues& v = node.values;
-    if (fade_ < fadeLength_) {
-      for (int i = 0; i < kChannelCount; ++i) {
-        v[i] = LerpUnclamped(node.fadeFrom[i], v[i], fade_ / fadeLength_);
-      }
-    }
-    node.object->SetAnimation({{v[kX], v[kY]}, v[kRot], {v[kScaleX], v[kScaleY]}});
-    if (node.visual) {
-      node.visual->clipPose = {
-          {v[kSpriteX], v[kSpriteY]}, v[kSpriteRot], {v[kSpriteScaleX], v[kSpriteScaleY]}};
-    }
-    for (Visual* visual : node.tinted) {
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    if (!nodes_[i].object) continue;
+    const ChannelValues& v = values_[i].now;
+    for (Visual* visual : rests_[i].tinted) {
       if (visual)
         visual->clipTint = visual->clipTint * Color{v[kRed], v[kGreen], v[kBlue], v[kAlpha]};
     }

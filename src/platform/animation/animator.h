@@ -53,9 +53,12 @@ class Animator final : public Behaviour {
 
  private:
   struct Node;
+  struct Rest;
+  struct Values;
 
   const AnimatorState* Lookup(std::string_view state) const;
   void Bind();
+  void ShareWithOthersAbove(const Object& object);
   void Enter(const AnimatorState& state, float time, float fadeSeconds);
   void Advance(float seconds);
   // False when an event has left the state or switched the animator off.
@@ -63,10 +66,14 @@ class Animator final : public Behaviour {
   void Switch(const Cue& cue);
   void RestoreSwitches(const AnimatorState& left, const AnimatorState* entered);
   void ApplyCurves();
+  void ApplyEveryNode(float clipTime);
+  void ApplyMovedTracks(float clipTime);
+  // Steady frames leave `values_` alone: these work it out again from the tracks.
+  void Unsettle();
+  void RecallValues();
+  void Tint();
 
-  std::shared_ptr<const StateSet> states_;
-  std::string default_;
-  std::vector<Node> nodes_;
+  // What a frame reads comes first, next to `speed`: in a crowd every line of it is a miss.
   const AnimatorState* state_ = nullptr;
   float time_ = 0;  // within the current pass
   int passes_ = 0;
@@ -75,6 +82,15 @@ class Animator final : public Behaviour {
   float fadeLength_ = 0;
   unsigned entries_ = 0;
   int place_ = -1;
+  bool steady_ = false;  // each node shows its rest pose and the state's tracks, unfaded
+  bool shared_ = false;  // another animator may key some of the same objects
+  std::vector<Node> nodes_;
+  std::vector<float> keyed_;  // each track's value as last applied
+
+  std::shared_ptr<const StateSet> states_;
+  std::string default_;
+  std::vector<Rest> rests_;     // by node, like `values_`
+  std::vector<Values> values_;  // as last applied, unless steady
 };
 
 }  // namespace tupsanor

@@ -113,6 +113,7 @@ class StateReader {
       state.tracks.push_back({NodeIndex(curve.path), &curve});
       set_.nodes[state.tracks.back().node].tinted |= curve.channel >= kRed;
     }
+    GatherSpans(state);
     for (Cue cue : clip.switches) {
       cue.time = std::min(cue.time / state.pace, state.length);
       cue.node = NodeIndex(cue.name);
@@ -160,6 +161,17 @@ class StateReader {
       event.FailUnknown("mark", when, known);
     }
     return cue;
+  }
+
+  static void GatherSpans(AnimatorState& state) {
+    std::ranges::stable_sort(state.tracks, {}, &AnimatorState::Track::node);
+    for (int i = 0; i < Count(state.tracks); ++i) {
+      const int node = state.tracks[i].node;
+      if (state.spans.empty() || state.spans.back().node != node) {
+        state.spans.push_back({node, i, i});
+      }
+      state.spans.back().end = i + 1;
+    }
   }
 
   int NodeIndex(const std::string& path) {

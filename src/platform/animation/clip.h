@@ -77,14 +77,20 @@ struct AnimatorState {
     int node;
     const Curve* curve;
   };
+  // The tracks of one node, which stand together.
+  struct Span {
+    int node;
+    int begin, end;
+  };
   std::string name;
   float length = 1;
   float pace = 1;  // seconds of the clip in one second of the state
   bool loop = false;
   bool restarts = false;
   const AnimatorState* next = nullptr;
-  std::vector<Track> tracks;
-  std::vector<Cue> cues;  // by time, in the state's seconds
+  std::vector<Track> tracks;  // by node; of two on one channel, the later wins
+  std::vector<Span> spans;    // by node
+  std::vector<Cue> cues;      // by time, in the state's seconds
 };
 
 // Shared by all instances of a template.
