@@ -44,6 +44,7 @@ void 血条::Init(Ref<Object> owner, Vec2 pos, std::string_view element, bool bo
   father = owner;
   isBoss = boss;
   offset = pos;
+  shown_.reset();
   const Ref<Object> layer = UIManager::Instance()->BarLayer();
   if (object()->Parent() != layer) object()->SetParent(layer, false);
 
@@ -88,10 +89,16 @@ void 血条::MoveToTheTop() { object()->SetSiblingIndex(kIntMax); }
 void 血条::LateUpdate() {
   if (healthTrail_.gap > 0) healthTrail_.Step(*血条缓冲条, *血量条, buffTime);
   if (shieldTrail_.gap > 0) shieldTrail_.Step(*盾条缓冲条, *盾条, buffTime);
-  if (!isBoss) 整体->SetActive(PlayerManager::Instance()->showHealthBar);
+  if (!isBoss) Show(PlayerManager::Instance()->showHealthBar);
   // The layer is the screen's canvas, which rescales with the window: what stays put in the world
   // has to be set there again.
   if (isBoss || father) SetPosition(Place());
+}
+
+void 血条::Show(bool shown) {
+  if (shown_ == shown) return;
+  整体->SetActive(shown);
+  shown_ = shown;
 }
 
 void 血条::Trail::Restart(Image& buffer, const Image& main) {

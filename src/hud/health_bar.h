@@ -1,6 +1,7 @@
 // 血条: the health bar that floats by a unit, or for a boss lies under the field.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/core/behaviour.h"
@@ -18,6 +19,12 @@ class 血条 final : public Behaviour {
   // A bar on the interface's layer for them, ready for Init.
   static Ref<血条> Create(const Template* original);
 
+  // What the late update reads comes first: a crowd's bars do not stay in the cache.
+  Ref<Object> father;
+  Vec2 offset;
+  bool isBoss = false;
+  float buffTime = 0.5f;  // seconds for a trailing fill to catch up
+
   Ref<Object> elementLogoColumn;  // the row for the owner's element icons
   Ref<Object> 黑底;               // the shield's backing
   Ref<Image> 血条缓冲条;          // trails the health
@@ -25,12 +32,8 @@ class 血条 final : public Behaviour {
   Ref<Image> 盾条;                // the top layer of the shields
   Ref<Image> 盾条缓冲条;
   Ref<Object> 盾图标;
-  Ref<Text> 盾数字;       // the full layers beneath the top one
-  Ref<Object> 整体;       // all that the player can switch off
-  float buffTime = 0.5f;  // seconds for a trailing fill to catch up
-  Vec2 offset;
-  bool isBoss = false;
-  Ref<Object> father;
+  Ref<Text> 盾数字;  // the full layers beneath the top one
+  Ref<Object> 整体;  // all that the player can switch off
 
   // `element` matters only with `isElementColor`.
   void Init(Ref<Object> owner, Vec2 pos, std::string_view element, bool boss, bool isElementColor);
@@ -53,8 +56,11 @@ class 血条 final : public Behaviour {
   void UpdateShield(const ShieldTable* shields, int layerValue);
   // Where the bar belongs in the world.
   Vec2 Place() const;
+  void Show(bool shown);
 
   Trail healthTrail_, shieldTrail_;
+  // What `整体` was last switched to, so that a crowd's bars need not look at it in every frame.
+  std::optional<bool> shown_;
 };
 
 }  // namespace tupsanor
