@@ -48,31 +48,17 @@ class 魔物基类 : public AuraBearer {
   static constexpr Color kFrozenTint{0, 0.8f, 1, 1};
   static void Describe(Type<魔物基类>& type);
 
-  const AkumaInfoItem* akumaInfo = nullptr;  // set by the spawner before Init
-  Ref<Animator> animator;
-  Ref<tupsanor::Collider> Collider;
   Ref<SortingGroup> sortingGroup;
   std::vector<Ref<SpriteRenderer>> sps;  // the body's sprites
   Ref<SpriteRenderer> shadow;
-  Ref<效果物体基类> ripple;
   Ref<血条> HealthBar;
   Vec2 HealthBarOffset;
   Ref<盾牌基类> Shield;
   std::string WalkAnimation, AttackAnimation, AimAnimation;
+  Ref<台> Table;  // the platform it rides
 
-  Ref<网格> currGrid;         // null on the way from column 0 to the stone
-  std::vector<int> lineNums;  // one row; a boss keeps its own several
-  Ref<台> Table;              // the platform it rides
-  AkumaState currState = AkumaState::Idle;
-  std::vector<Ref<角色基类>> targetChars;  // touching it, on its row
-
-  float maxHp = 0;
-  float actualHp = 0;
-  float actualSpeed = 0;  // a slowness: seconds for one cell
-  float speedBonus = 1;
   float actualATK = 0;
   float atkBonus = 1;
-  float actualAtkItv = 0;  // above 0, a lasting contact starts an attack
   float atkSpeed = 1;
   float defBonus = 0;
   Resistances ElementDMGRES;
@@ -86,17 +72,33 @@ class 魔物基类 : public AuraBearer {
   Element armorElement = Element::物理;
   float maxArmorValue = 0;
 
-  bool isFrozen = false;
   bool isHighSpeed = false;  // charging
-  bool isFlying = false;
-  bool isHiding = false;
   bool isElectro_Charging = false;
   int superconductTimer = 0;
   int breakCounter = 0;  // interrupts taken
-  float repulseSpeed = 0;
   float KnockUpLayer = 0;
+  Ref<角色基类> killer;  // only while a hit changes the hit points
+
+  // What every frame reads comes last, beside the private fields that it reads as well: in a
+  // crowd, each further line of a monster is one more miss.
+  const AkumaInfoItem* akumaInfo = nullptr;  // set by the spawner before Init
+  Ref<Animator> animator;
+  Ref<tupsanor::Collider> Collider;
+  Ref<效果物体基类> ripple;
+  Ref<网格> currGrid;                               // null on the way from column 0 to the stone
+  std::vector<int> lineNums;                        // one row; a boss keeps its own several
+  std::vector<Ref<角色基类>> targetChars;           // touching it, on its row
   std::map<std::string, float, std::less<>> buffs;  // markers, with their seconds left
-  Ref<角色基类> killer;                             // only while a hit changes the hit points
+  AkumaState currState = AkumaState::Idle;
+  float maxHp = 0;
+  float actualHp = 0;
+  float actualSpeed = 0;  // a slowness: seconds for one cell
+  float speedBonus = 1;
+  float actualAtkItv = 0;  // above 0, a lasting contact starts an attack
+  float repulseSpeed = 0;
+  bool isFrozen = false;
+  bool isFlying = false;
+  bool isHiding = false;
 
   // --- Life and movement ---
   // A preview (`isForAKumaShow`) idles without a bar.
@@ -307,9 +309,9 @@ class 魔物基类 : public AuraBearer {
   void DoDead(bool isUsual);
   void PayRewards();
 
-  float armorValue_ = 0;
   bool dead_ = false;
   bool shunsWater_ = false;  // a kind that water does not touch
+  float armorValue_ = 0;
   std::map<std::string, RunningBonus> BonusSetting;
   std::vector<ColdOrder> coldOrder;
   RoutineHandle superconduct_, currentMoveCoroutine_, buffCountdown_, flash_;
