@@ -8,13 +8,31 @@
 
 namespace tupsanor {
 
+struct Task;
+
+// Tasks in the order they were made. When each is due stands apart, in one flat array: a frame
+// looks at every task, and thousands of them would each cost a miss.
+struct TaskList {
+  struct Due {
+    std::int64_t ticks = 0;
+    Wait::Clock clock = Wait::Clock::Game;
+
+    bool Passed() const {
+      return ticks <= (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks());
+    }
+  };
+  std::vector<std::unique_ptr<Task>> tasks;
+  std::vector<Due> dues;
+};
+
 // A delayed call or a started routine. Stopping only marks it, since it may be the one running;
 // the scheduler frees it later.
 struct Task : Tracked {
   Behaviour* owner = nullptr;
+  TaskList* list = nullptr;
+  std::size_t index = 0;  // in the list
   bool stopped = false;
   Wait::Clock clock = Wait::Clock::Game;
-  std::int64_t due = 0;
   std::int64_t frame = 0;  // in which the wait began
 
   Behaviour::Call call = nullptr;
@@ -25,8 +43,11 @@ struct Task : Tracked {
   RoutineHandle awaited;
   bool waiting = false;
 
+  TaskList::Due& Due() const { return list->dues[index]; }
   void Stop();
+  void LeaveOwner();
   void BeginWait(Wait wait);
+  // Once it is due.
   bool Ready() const;
   void RunCall();
   void Push(Routine routine);
@@ -35,17 +56,35 @@ struct Task : Tracked {
 
 namespace {
 
-using Tasks = std::vector<std::unique_ptr<Task>>;
-Tasks calls;
-Tasks routines;
+TaskList calls;
+TaskList routines;
 bool anyStopped = false;
 
 // Tasks that are added meanwhile cannot be due in this frame.
 template <class F>
-void ForEachReady(const Tasks& tasks, F&& run) {
-  for (std::size_t i = 0, n = tasks.size(); i < n; ++i) {
-    if (tasks[i]->Ready()) run(*tasks[i]);
+void ForEachReady(const TaskList& list, F&& run) {
+  for (std::size_t i = 0, n = list.tasks.size(); i < n; ++i) {
+    if (list.dues[i].Passed() && list.tasks[i]->Ready()) run(*list.tasks[i]);
   }
+}
+
+void SweepList(TaskList& list) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.tasks.size(); ++i) {
+    Task& task = *list.tasks[i];
+    if (task.stopped) {
+      task.LeaveOwner();
+      continue;
+    }
+    if (kept != i) {
+      list.tasks[kept] = std::move(list.tasks[i]);
+      list.dues[kept] = list.dues[i];
+      task.index = kept;
+    }
+    ++kept;
+  }
+  list.tasks.resize(kept);
+  list.dues.resize(kept);
 }
 
 }  // namespace
@@ -55,24 +94,28 @@ void Task::Stop() {
   anyStopped = true;
 }
 
+void Task::LeaveOwner() {
+  if (owner) std::erase(owner->tasks_, this);
+}
+
 void Task::BeginWait(Wait wait) {
   clock = wait.clock;
   frame = Time::Frame();
-  due = (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks()) +
-        Time::ToTicks(wait.seconds);
+  Due() = {.ticks = (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks()) +
+                    Time::ToTicks(wait.seconds),
+           .clock = clock};
   waiting = true;
 }
 
 bool Task::Ready() const {
-  return due <= (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks()) && !stopped &&
-         frame < Time::Frame() && !awaited && !owner->object_->Doomed();
+  return !stopped && frame < Time::Frame() && !awaited && !owner->object_->Doomed();
 }
 
 void Task::RunCall() {
   if (period < 0) {
     Stop();
   } else {
-    due += period;
+    Due().ticks += period;
   }
   Guarded(owner, "a delayed call", [this] { call(*owner, method); });
 }
@@ -126,7 +169,11 @@ void RoutineHandle::Stop() const {
 }
 
 Task& Scheduler::NewTask(Behaviour& owner, bool isCall) {
-  Task& task = *(isCall ? calls : routines).emplace_back(std::make_unique<Task>());
+  TaskList& list = isCall ? calls : routines;
+  Task& task = *list.tasks.emplace_back(std::make_unique<Task>());
+  list.dues.emplace_back();
+  task.list = &list;
+  task.index = list.tasks.size() - 1;
   task.owner = &owner;
   owner.tasks_.push_back(&task);
   return task;
@@ -148,17 +195,12 @@ void Scheduler::ResumeAfterFixedStep() {
 
 void Scheduler::Sweep() {
   if (!std::exchange(anyStopped, false)) return;
-  for (Tasks* tasks : {&calls, &routines}) {
-    std::erase_if(*tasks, [](const std::unique_ptr<Task>& task) {
-      if (task->stopped && task->owner) std::erase(task->owner->tasks_, task.get());
-      return task->stopped;
-    });
-  }
+  for (TaskList* list : {&calls, &routines}) SweepList(*list);
 }
 
 void Scheduler::Reset() {
-  for (const Tasks* tasks : {&calls, &routines}) {
-    for (const auto& task : *tasks) task->Stop();
+  for (const TaskList* list : {&calls, &routines}) {
+    for (const auto& task : list->tasks) task->Stop();
   }
   Sweep();
 }
