@@ -18,15 +18,15 @@ Roster<Animator> animators;
 
 }  // namespace
 
-// One keyed object of this instance: what a frame writes.
+// One keyed object of this instance. Most frames need no more of it.
 struct Animator::Node {
   Ref<Object> object;
-  Ref<Visual> visual;
 };
 
-// What the node was before any state switched it, and the pictures that its colour tints: its own
-// or, for a mere holder, all those below it.
+// The rest of the node: its picture, what it was before any state switched it, and the pictures
+// that its colour tints: its own or, for a mere holder, all those below it.
 struct Animator::Rest {
+  Ref<Visual> visual;
   Ref<Collider> collider;
   std::vector<Ref<Visual>> tinted;
   const Sprite* sprite = nullptr;
@@ -49,7 +49,7 @@ unsigned PartOf(Channel channel) {
   return channel < kRed ? kPicturePose : kTint;
 }
 
-void Show(Object& object, Visual* visual, const ChannelValues& v, unsigned parts) {
+void Show(Object& object, const Ref<Visual>& visual, const ChannelValues& v, unsigned parts) {
   if (parts & kObjectPose) {
     object.SetAnimation({{v[kX], v[kY]}, v[kRot], {v[kScaleX], v[kScaleY]}});
   }
@@ -140,15 +140,15 @@ void Animator::Bind() {
     Rest& rest = rests_.emplace_back();
     node.object = wanted.path.empty() ? object() : Child(wanted.path);
     if (!node.object) continue;
-    node.visual = node.object->Get<Visual>();
+    rest.visual = node.object->Get<Visual>();
     rest.collider = node.object->Get<Collider>();
     rest.active = node.object->ActiveSelf();
-    if (node.visual) rest.sprite = node.visual->sprite;
+    if (rest.visual) rest.sprite = rest.visual->sprite;
     if (rest.collider) rest.colliderEnabled = rest.collider->Enabled();
     ShareWithOthersAbove(*node.object);
     if (!wanted.tinted) continue;
     rest.tinted =
-        node.visual ? std::vector{node.visual} : node.object->GetAllInChildren<Visual>(true);
+        rest.visual ? std::vector{rest.visual} : node.object->GetAllInChildren<Visual>(true);
     for (const Ref<Visual>& visual : rest.tinted) ShareWithOthersAbove(*visual->object());
   }
 }
@@ -187,11 +187,11 @@ void Animator::Enter(const AnimatorState& state, float time, float fadeSeconds) 
 }
 
 void Animator::Switch(const Cue& cue) {
-  const Node& node = nodes_[cue.node];
-  const Ref<Collider>& collider = rests_[cue.node].collider;
-  if (cue.kind == Cue::Kind::Sprite && node.visual) node.visual->sprite = cue.sprite;
-  if (cue.kind == Cue::Kind::Active && node.object) node.object->SetActive(cue.on);
-  if (cue.kind == Cue::Kind::Collider && collider) collider->SetEnabled(cue.on);
+  const Ref<Object>& object = nodes_[cue.node].object;
+  const Rest& rest = rests_[cue.node];
+  if (cue.kind == Cue::Kind::Sprite && rest.visual) rest.visual->sprite = cue.sprite;
+  if (cue.kind == Cue::Kind::Active && object) object->SetActive(cue.on);
+  if (cue.kind == Cue::Kind::Collider && rest.collider) rest.collider->SetEnabled(cue.on);
 }
 
 // Puts back what the state that was left had switched, unless the next one begins by switching it.
@@ -284,7 +284,7 @@ void Animator::ApplyEveryNode(float clipTime) {
         values.now[c] = LerpUnclamped(values.fadeFrom[c], values.now[c], fade_ / fadeLength_);
       }
     }
-    Show(*node.object, node.visual, values.now, kEveryPart);
+    Show(*node.object, rests_[i].visual, values.now, kEveryPart);
   }
   Tint();
   steady_ = !fading && !shared_;
@@ -308,7 +308,7 @@ void Animator::ApplyMovedTracks(float clipTime) {
     if (moved == 0) continue;
     ChannelValues v = kAtRest;
     for (int i = span.begin; i < span.end; ++i) v[tracks[i].curve->channel] = keyed_[i];
-    Show(*node.object, node.visual, v, moved);
+    Show(*node.object, moved & kPicturePose ? rests_[span.node].visual : nullptr, v, moved);
     retint |= (moved & kTint) != 0;
   }
   if (!retint) return;
