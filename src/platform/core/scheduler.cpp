@@ -11,18 +11,21 @@ namespace tupsanor {
 struct Task;
 
 // Tasks in the order they were made. When each is due stands apart, in one flat array: a frame
-// looks at every task, and thousands of them would each cost a miss.
+// looks at every task, and thousands of them would each cost a miss. The places of freed tasks
+// stay empty for a while, since closing them up would touch every task behind them.
 struct TaskList {
   struct Due {
     std::int64_t ticks = 0;
     Wait::Clock clock = Wait::Clock::Game;
+    bool stopped = false;
 
     bool Passed() const {
-      return ticks <= (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks());
+      return !stopped && ticks <= (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks());
     }
   };
-  std::vector<std::unique_ptr<Task>> tasks;
+  std::vector<std::unique_ptr<Task>> tasks;  // null where one has been freed
   std::vector<Due> dues;
+  std::size_t freed = 0;
 };
 
 // A delayed call or a started routine. Stopping only marks it, since it may be the one running;
@@ -69,28 +72,30 @@ void ForEachReady(const TaskList& list, F&& run) {
 }
 
 void SweepList(TaskList& list) {
+  for (std::size_t i = 0; i < list.tasks.size(); ++i) {
+    if (!list.dues[i].stopped || !list.tasks[i]) continue;
+    list.tasks[i]->LeaveOwner();
+    list.tasks[i].reset();
+    ++list.freed;
+  }
+  if (list.freed * 2 < list.tasks.size()) return;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.tasks.size(); ++i) {
-    Task& task = *list.tasks[i];
-    if (task.stopped) {
-      task.LeaveOwner();
-      continue;
-    }
-    if (kept != i) {
-      list.tasks[kept] = std::move(list.tasks[i]);
-      list.dues[kept] = list.dues[i];
-      task.index = kept;
-    }
-    ++kept;
+    if (!list.tasks[i]) continue;
+    list.tasks[i]->index = kept;
+    list.dues[kept] = list.dues[i];
+    list.tasks[kept++] = std::move(list.tasks[i]);
   }
   list.tasks.resize(kept);
   list.dues.resize(kept);
+  list.freed = 0;
 }
 
 }  // namespace
 
 void Task::Stop() {
   stopped = true;
+  Due().stopped = true;
   anyStopped = true;
 }
 
@@ -101,9 +106,9 @@ void Task::LeaveOwner() {
 void Task::BeginWait(Wait wait) {
   clock = wait.clock;
   frame = Time::Frame();
-  Due() = {.ticks = (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks()) +
-                    Time::ToTicks(wait.seconds),
-           .clock = clock};
+  Due().ticks = (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks()) +
+                Time::ToTicks(wait.seconds);
+  Due().clock = clock;
   waiting = true;
 }
 
@@ -200,7 +205,9 @@ void Scheduler::Sweep() {
 
 void Scheduler::Reset() {
   for (const TaskList* list : {&calls, &routines}) {
-    for (const auto& task : list->tasks) task->Stop();
+    for (const auto& task : list->tasks) {
+      if (task) task->Stop();
+    }
   }
   Sweep();
 }
