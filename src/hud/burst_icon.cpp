@@ -35,7 +35,7 @@ bool 元素爆发图标::ShortcutPressed() const { return Input::Pressed(Key::Q)
 
 void 元素爆发图标::OnModeEntered() { UIManager::Instance()->TuvrikRetreat->Cancel(); }
 
-void 元素爆发图标::StartQ() {
+void 元素爆发图标::SetOffBurst() {
   const Ref<角色基类> unit = Character();
   if (!CharacterInReach() || unit->isQing || unit->isFrozing || unit->isDazed) return Cancel();
 

@@ -18,7 +18,7 @@ class 元素爆发图标 final : public UnitPicker {
   Ref<Text> text;
 
   // Sets off the burst of the unit pointed at.
-  void StartQ();
+  void SetOffBurst();
   void UpdateValue(float value);
   void SetColorBasedOnValue(float value);
 
@@ -27,7 +27,7 @@ class 元素爆发图标 final : public UnitPicker {
   bool ShortcutPressed() const override;
   Ref<Object> Cursor() const override { return icon; }
   void OnModeEntered() override;
-  void Act() override { StartQ(); }
+  void Act() override { SetOffBurst(); }
 };
 
 }  // namespace tupsanor

@@ -158,7 +158,7 @@ TEST_F(HudTest, ABurstNeedsItsEnergyAndAFreeUnit) {
     Player().SetChargingValue(energy);
     icon.SetIsUsing(true);
     icon.SetCharacter(unit);
-    icon.StartQ();
+    icon.SetOffBurst();
     return Player().ChargingValue();
   };
   EXPECT_EQ(fireWith(40), 40);
