@@ -35,7 +35,7 @@ class DamageTest : public BattleTest {
                                .character = hero,
                                .buffs = buffs},
                               grunt);
-    const Hurt result = 伤害计算器::HurtAkuma(hurt);
+    Hurt result = 伤害计算器::HurtAkuma(hurt);
     EXPECT_EQ(hurt.hurtValue, 100);
     EXPECT_TRUE(hurt.hurtTypes == result.hurtTypes);
     return result;

@@ -51,7 +51,7 @@ class Composite : public Component {
   void Add(std::shared_ptr<Component> child);
   template <class T>
   std::shared_ptr<T> Add() {
-    const auto child = std::make_shared<T>();
+    auto child = std::make_shared<T>();
     Add(child);
     return child;
   }

@@ -18,7 +18,7 @@ Bus& TheBus() { return RunState<Bus>(); }
 std::shared_ptr<EventContext> EventContext::Get() {
   auto& spares = TheBus().spares;
   if (spares.empty()) return std::make_shared<EventContext>();
-  const std::shared_ptr<EventContext> context = std::move(spares.back());
+  std::shared_ptr<EventContext> context = std::move(spares.back());
   spares.pop_back();
   context->defaultPrevented = false;
   return context;

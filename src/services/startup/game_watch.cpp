@@ -101,7 +101,7 @@ void GameWatch::AddManager(std::shared_ptr<BaseManager> manager) {
 }
 
 std::shared_ptr<LoadPress> GameWatch::LoadManager(std::function<void()> complete) {
-  const auto press = std::make_shared<LoadPress>();
+  auto press = std::make_shared<LoadPress>();
   if (Updater()) StartRoutine(MainManager::Instance()->LoadDatas(press, std::move(complete)));
   return press;
 }
