@@ -27,6 +27,7 @@ const std::string& IntroductionOf(const ShopInfoItem& good) {
 
 std::vector<const ShopInfoItem*> UnownedFirst(const std::vector<ShopInfoItem>& goods) {
   std::vector<const ShopInfoItem*> sorted;
+  sorted.reserve(goods.size());
   for (const ShopInfoItem& good : goods) sorted.push_back(&good);
   std::ranges::sort(sorted, {}, [](auto* good) { return std::pair(good->IsOwned(), good->Id); });
   return sorted;

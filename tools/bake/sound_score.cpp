@@ -59,6 +59,7 @@ int AtOrAbove(int floor, int pitchClass) { return floor + ((pitchClass - floor) 
 // Counting chord notes up from a fixed floor picks the inversions that move least.
 int ChordNote(const Chord& chord, int floor, int index) {
   std::vector<int> notes;
+  notes.reserve(chord.intervals.size());
   for (const int interval : chord.intervals) {
     notes.push_back(AtOrAbove(floor, chord.root + interval));
   }

@@ -22,6 +22,7 @@ float AdvanceOf(const TextLayout::Glyph& glyph) {
 std::string BreaksAfter(const std::vector<TextLayout::Glyph>& glyphs) {
   [[maybe_unused]] static const bool ready = (init_linebreak(), true);
   std::vector<utf32_t> characters;
+  characters.reserve(glyphs.size());
   for (const TextLayout::Glyph& glyph : glyphs) characters.push_back(glyph.character);
   std::string breaks(glyphs.size(), LINEBREAK_NOBREAK);
   set_linebreaks_utf32(characters.data(), characters.size(), "zh", breaks.data());
