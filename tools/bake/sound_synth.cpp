@@ -100,7 +100,7 @@ class Oscillator {
   }
 
  private:
-  float White() { return 2.0f * random_() / std::minstd_rand::max() - 1; }
+  float White() { return 2.0f * random_() / static_cast<float>(std::minstd_rand::max()) - 1; }
 
   // A band-pass lets much hiss through above its centre; the second filter takes that away.
   float Band(float input, float hz) {
@@ -110,7 +110,7 @@ class Oscillator {
   float Partials(std::span<const Partial> partials, float hz, float progress) const {
     float sum = 0;
     for (const auto& [ratio, gain, damping] : partials) {
-      if (hz * ratio > kRate / 3) break;
+      if (hz * ratio > kRate / 3.0f) break;
       sum += gain * std::exp(-damping * progress) * std::sin(2 * kPi * cycles_ * ratio);
     }
     return sum;

@@ -43,7 +43,8 @@ void Particles::Play() {
 }
 
 float Particles::Between(Vec2 range) {
-  return Lerp(range.x, range.y, static_cast<float>(random_()) / std::minstd_rand::max());
+  const float largest = static_cast<float>(std::minstd_rand::max());
+  return Lerp(range.x, range.y, static_cast<float>(random_()) / largest);
 }
 
 void Particles::Emit(int count) {

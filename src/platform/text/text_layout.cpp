@@ -71,7 +71,8 @@ void TextLayout::BreakLines(float width) {
 
 void TextLayout::PlaceLines(const Bounds& box) {
   const int align = static_cast<int>(style_.align);
-  const float across = static_cast<float>(align % 3) / 2, down = static_cast<float>(align / 3) / 2;
+  const int column = align % 3, row = align / 3;
+  const float across = static_cast<float>(column) / 2, down = static_cast<float>(row) / 2;
   const float firstHeight = style_.size * kLineHeight;
   size_.y = firstHeight + static_cast<float>(lines_.size() - 1) * LineHeight();
   float middle = box.max.y - (box.Size().y - size_.y) * down - firstHeight / 2;

@@ -122,8 +122,9 @@ Vec2 GridLayout::Place(std::span<Item> items, Vec2 room) const {
   }
   across = std::max(across, 1);
   for (int i = 0; i < Count(items); ++i) {
+    const int row = i / across, column = i % across;
     items[i].size = cell;
-    items[i].corner = pitch * Vec2(i % across, i / across);
+    items[i].corner = pitch * Vec2(column, row);
   }
   const int rows = (Count(items) - 1) / across + 1;
   // A grid that is not full keeps its columns where they will be, unless they are fixed.
