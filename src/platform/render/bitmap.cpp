@@ -1,5 +1,7 @@
 #include "platform/render/bitmap.h"
 
+#include <cmath>
+
 #include <SDL_image.h>
 
 #include "platform/system/sdl.h"
@@ -21,7 +23,7 @@ Bitmap::Pixel Average(const SDL_Surface& source, int left, int top, int right, i
   }
   const float share = 1.f / static_cast<float>(255 * (right - left) * (bottom - top));
   const auto mean = [share](std::uint64_t sum) {
-    return static_cast<std::uint8_t>(static_cast<float>(sum) * share + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(static_cast<float>(sum) * share));
   };
   return {mean(r), mean(g), mean(b), mean(a)};
 }
