@@ -68,10 +68,11 @@ Ref<Object> ObjectPoolManager::GetObject(const Template* prefab) { return PoolOf
 
 void ObjectPoolManager::ReleaseObject(Ref<Object> instance) {
   if (!instance) return;
-  Poolable* marker = instance->Peek<Poolable>();
-  const auto pool = marker ? pools_.find(marker->OriginalPrefab) : pools_.end();
-  if (pool == pools_.end()) return instance->Destroy();
-  pool->second.Release(*marker);
+  if (Poolable* marker = instance->Peek<Poolable>()) {
+    const auto pool = pools_.find(marker->OriginalPrefab);
+    if (pool != pools_.end()) return pool->second.Release(*marker);
+  }
+  instance->Destroy();
 }
 
 void ObjectPoolManager::PrewarmPool(const Template* prefab, int count) {

@@ -67,7 +67,7 @@ void KeepClicking(Playthrough& play, const Names& words) {
   for (int round = 0; round < kMostRounds; ++round) {
     for (auto target = words.begin(); target != until; ++target) {
       if (condition.Holds()) return;
-      for (const Object* object : FindAll(*target)) {
+      for (const Ref<Object>& object : FindAll(*target)) {
         const std::optional<Vec2> pixel = AimAt(ControlOf(*object)).screen;
         // A coin may be flying behind a button.
         if (!pixel || (!Rect::Of(*object) && Pointer::HitAt(*pixel))) continue;
@@ -161,7 +161,7 @@ const ValueSet kValues{
 Pointer::Aim AimAtAny(const std::string& target) {
   const bool byCaption = Split(target, "/").back().starts_with('@');
   std::optional<Pointer::Aim> first;
-  for (const Object* object : FindAll(target)) {
+  for (const Ref<Object>& object : FindAll(target)) {
     Pointer::Aim aim = AimAt(byCaption && object->Active() ? ControlOf(*object) : *object);
     if (aim.screen) return aim;
     if (!first) first = std::move(aim);
