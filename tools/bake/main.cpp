@@ -72,21 +72,21 @@ int Bake(const Options& options) {
 }  // namespace bake
 
 int main(int argc, char** argv) {
-  bake::Options options;
-  CLI::App app("Bakes the game's content from its sources.");
-  app.add_option("source", options.source, "The folder of sources")->capture_default_str();
-  app.add_option("out", options.out, "The folder to bake into");
-  auto* sheet = app.add_option("--sheet", options.sheet, "Draw the units into this PNG file");
-  app.add_option("--only", options.only, "Only units with one of these in their name or file")
-      ->delimiter(',')
-      ->needs(sheet);
-  app.add_option("--zoom", options.zoom, "Pixels per art unit on the sheet")
-      ->check(CLI::Range(0.1, 8.0))
-      ->needs(sheet);
-  app.add_option("-j,--jobs", options.threads, "How many files to bake at once");
-  CLI11_PARSE(app, argc, argv);
-
   try {
+    bake::Options options;
+    CLI::App app("Bakes the game's content from its sources.");
+    app.add_option("source", options.source, "The folder of sources")->capture_default_str();
+    app.add_option("out", options.out, "The folder to bake into");
+    auto* sheet = app.add_option("--sheet", options.sheet, "Draw the units into this PNG file");
+    app.add_option("--only", options.only, "Only units with one of these in their name or file")
+        ->delimiter(',')
+        ->needs(sheet);
+    app.add_option("--zoom", options.zoom, "Pixels per art unit on the sheet")
+        ->check(CLI::Range(0.1, 8.0))
+        ->needs(sheet);
+    app.add_option("-j,--jobs", options.threads, "How many files to bake at once");
+    CLI11_PARSE(app, argc, argv);
+
     if (options.out.empty() && options.sheet.empty()) {
       throw std::runtime_error("give a folder to bake into, or --sheet");
     }

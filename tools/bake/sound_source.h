@@ -14,7 +14,7 @@
 namespace bake {
 
 // A YAML node that knows its file, so that a mistake in it can be reported with its line.
-struct SoundNode {
+struct SoundNode {  // NOLINT(bugprone-exception-escape): a YAML::Node cannot move, only copy
   std::string file;
   YAML::Node yaml;
 

@@ -46,24 +46,29 @@ void Report::Try(const std::function<void()>& step) {
 
 int main(int argc, char** argv) {
   using namespace tupsanor;
-  std::string folder = DefaultContentFolder();
-  bool strict = false;
-  CLI::App app("Checks a baked content folder.");
-  app.add_option("DIR", folder, "The folder")->check(CLI::ExistingDirectory);
-  app.add_flag("--strict", strict, "Also fail on what is only missing");
-  CLI11_PARSE(app, argc, argv);
+  try {
+    std::string folder = DefaultContentFolder();
+    bool strict = false;
+    CLI::App app("Checks a baked content folder.");
+    app.add_option("DIR", folder, "The folder")->check(CLI::ExistingDirectory);
+    app.add_flag("--strict", strict, "Also fail on what is only missing");
+    CLI11_PARSE(app, argc, argv);
 
-  // A fault in a base template comes up once for each template that extends it.
-  std::set<std::string, std::less<>> faults;
-  SetLogEcho(LogLevel::Silent);
-  const LogListener listener([&faults](LogLevel level, std::string_view message) {
-    if (level == LogLevel::Error && faults.emplace(message).second) fmt::print("{}\n", message);
-  });
+    // A fault in a base template comes up once for each template that extends it.
+    std::set<std::string, std::less<>> faults;
+    SetLogEcho(LogLevel::Silent);
+    const LogListener listener([&faults](LogLevel level, std::string_view message) {
+      if (level == LogLevel::Error && faults.emplace(message).second) fmt::print("{}\n", message);
+    });
 
-  Report report;
-  const Engine engine({.contentDir = folder});
-  for (const auto& check : Checks()) report.Try([&] { check.second(report); });
-  report.Try([&] { CheckContentFiles(report); });
-  fmt::print("{} faults, {} missing\n", faults.size(), report.missing);
-  return faults.empty() && !(strict && report.missing > 0) ? 0 : 1;
+    Report report;
+    const Engine engine({.contentDir = folder});
+    for (const auto& check : Checks()) report.Try([&] { check.second(report); });
+    report.Try([&] { CheckContentFiles(report); });
+    fmt::print("{} faults, {} missing\n", faults.size(), report.missing);
+    return faults.empty() && !(strict && report.missing > 0) ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "check-content: {}\n", error.what());
+    return 1;
+  }
 }
