@@ -149,6 +149,7 @@ void Animator::Bind() {
     if (!wanted.tinted) continue;
     rest.tinted =
         rest.visual ? std::vector{rest.visual} : node.object->GetAllInChildren<Visual>(true);
+    if (!rest.tinted.empty()) tinters_.push_back(Count(nodes_) - 1);
     for (const Ref<Visual>& visual : rest.tinted) ShareWithOthersAbove(*visual->object());
   }
 }
@@ -332,15 +333,15 @@ void Animator::RecallValues() {
 
 // A picture below several tinting nodes takes the product of their colours.
 void Animator::Tint() {
-  for (const Rest& rest : rests_) {
-    for (Visual* visual : rest.tinted) {
+  for (const int node : tinters_) {
+    for (Visual* visual : rests_[node].tinted) {
       if (visual) visual->clipTint = kWhite;
     }
   }
-  for (std::size_t i = 0; i < nodes_.size(); ++i) {
-    if (!nodes_[i].object) continue;
-    const ChannelValues& v = values_[i].now;
-    for (Visual* visual : rests_[i].tinted) {
+  for (const int node : tinters_) {
+    if (!nodes_[node].object) continue;
+    const ChannelValues& v = values_[node].now;
+    for (Visual* visual : rests_[node].tinted) {
       if (visual)
         visual->clipTint = visual->clipTint * Color{v[kRed], v[kGreen], v[kBlue], v[kAlpha]};
     }

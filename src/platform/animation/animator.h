@@ -90,6 +90,7 @@ class Animator final : public Behaviour {
   std::shared_ptr<const StateSet> states_;
   std::string default_;
   std::vector<Rest> rests_;     // by node, like `values_`
+  std::vector<int> tinters_;    // the nodes that tint pictures
   std::vector<Values> values_;  // as last applied, unless steady
 };
 
