@@ -17,7 +17,7 @@ class Roster {
     if (place < 0) return;
     entries_[place].member = nullptr;
     place = -1;
-    hasGaps_ = true;
+    ++gaps_;
   }
 
   // Members that join meanwhile wait for the next walk. Walks of one roster must not nest.
@@ -40,15 +40,18 @@ class Roster {
     int* place;
   };
 
+  // Closing them tells every member behind the first its new place, which in a crowd whose shots
+  // come and go would touch thousands of members in every walk: a walk steps over the holes until
+  // they are half of the list.
   void CloseGaps() {
-    if (!hasGaps_) return;
+    if (gaps_ * 2 < entries_.size()) return;
     std::erase_if(entries_, [](const Entry& entry) { return !entry.member; });
     for (std::size_t i = 0; i < entries_.size(); ++i) *entries_[i].place = static_cast<int>(i);
-    hasGaps_ = false;
+    gaps_ = 0;
   }
 
   std::vector<Entry> entries_;
-  bool hasGaps_ = false;
+  std::size_t gaps_ = 0;
 };
 
 }  // namespace tupsanor
