@@ -20,7 +20,7 @@ constexpr int kFadeFrames = 5;
 REGISTER_TYPE(伤害数字, Behaviour);
 
 void 伤害数字::Describe(Type<伤害数字>& type) {
-  type.Field("text", &伤害数字::text).Field("shield", &伤害数字::shield);
+  type.Field("text", &伤害数字::text).Field("shieldMark", &伤害数字::shieldMark);
 }
 
 Ref<伤害数字> 伤害数字::Create(Vec2 position) {
@@ -31,7 +31,7 @@ Ref<伤害数字> 伤害数字::Create(Vec2 position) {
 void 伤害数字::ShowHurtNum(int hurtValue, std::string_view element, bool UpOrDown, bool isShield,
                            bool crit) {
   if (!PlayerManager::Instance()->showHurtNum) return object()->Destroy();
-  shield->SetActive(isShield);
+  if (isShield) Instantiate(shieldMark, {.parent = text->object()});
 
   const bool heal = element == "治疗";
   Vec2 scatter;
@@ -44,9 +44,9 @@ void 伤害数字::ShowHurtNum(int hurtValue, std::string_view element, bool UpO
     text->color = PlayerManager::SetColorByElement(element);
     scatter = Vec2{UpOrDown ? RandomFloat(-30, -10) : RandomFloat(10, 30), RandomFloat(-15, 15)};
   }
-  object()->SetLocalPosition(object()->LocalPosition() + scatter);
-  driftTarget_ =
-      object()->LocalPosition() + Vec2{0, heal || UpOrDown ? kDriftDistance : -kDriftDistance};
+  const Vec2 place = object()->LocalPosition() + scatter;
+  object()->SetLocalPosition(place);
+  driftTarget_ = place + Vec2{0, heal || UpOrDown ? kDriftDistance : -kDriftDistance};
   Run(PopAndFade(crit));
 }
 

@@ -7,6 +7,7 @@
 
 namespace tupsanor {
 
+class Template;
 class Text;
 
 class 伤害数字 final : public Behaviour {
@@ -16,7 +17,7 @@ class 伤害数字 final : public Behaviour {
   static Ref<伤害数字> Create(Vec2 position);
 
   Ref<Text> text;
-  Ref<Object> shield;  // marks the share that shields took
+  const Template* shieldMark = nullptr;  // goes beside the share that shields took
 
   // A heal has the element "治疗" and a negative value. `UpOrDown` is true for up.
   void ShowHurtNum(int hurtValue, std::string_view element, bool UpOrDown, bool isShield,
