@@ -162,7 +162,6 @@ struct Coding<Observable<V>> {
 // A Coding with its type erased.
 struct Codec {
   void (*load)(void* value, const Data& data, Object* owner);
-  void (*copy)(void* to, const void* from);
   void (*remap)(void* value, const Copier& copier);  // null when it holds no references
   std::string (*show)(const void* value);
 };
@@ -172,7 +171,6 @@ inline constexpr Codec kCodec = {
     [](void* value, const Data& data, Object* owner) {
       Coding<V>::Load(*static_cast<V*>(value), data, owner);
     },
-    [](void* to, const void* from) { *static_cast<V*>(to) = *static_cast<const V*>(from); },
     []() -> void (*)(void*, const Copier&) {
       if constexpr (Remappable<V>) {
         return [](void* value, const Copier& c) { Coding<V>::Remap(*static_cast<V*>(value), c); };

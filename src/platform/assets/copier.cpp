@@ -9,14 +9,20 @@ namespace {
 
 constexpr std::string_view kCloneSuffix = "(Clone)";
 
+// A busy frame makes copies by the hundred, and each keeps this list only while it is made. A copy
+// made within another, by a constructor, finds it taken and grows a list of its own.
+std::vector<std::pair<const Tracked*, Tracked*>> sparePairs;
+
 }  // namespace
 
 std::unique_ptr<Object> Copier::Copy(const Object& original) {
   Copier copier;
-  copier.pairs_.reserve(64);
+  copier.pairs_ = std::exchange(sparePairs, {});
+  copier.pairs_.clear();
   std::unique_ptr<Object> copy(new Object);
   copier.CopyNode(original, *copy);
   copier.RemapNode(*copy);
+  sparePairs = std::move(copier.pairs_);
   return copy;
 }
 
@@ -31,9 +37,7 @@ void Copier::CopyNode(const Object& from, Object& to) {
   for (const auto& original : from.behaviours_) {
     Behaviour* copy = to.Attach(original->type());
     pairs_.emplace_back(original.get(), copy);
-    for (const FieldInfo& field : copy->type().fields) {
-      field.codec->copy(field.In(copy), field.In(original.get()));
-    }
+    for (const FieldInfo& field : copy->type().fields) field.Copy(copy, original.get());
   }
   to.children_.reserve(from.children_.size());
   for (const Object* original : from.children_) {
@@ -46,8 +50,8 @@ void Copier::CopyNode(const Object& from, Object& to) {
 
 void Copier::RemapNode(Object& object) const {
   for (const auto& behaviour : object.behaviours_) {
-    for (const FieldInfo& field : behaviour->type().fields) {
-      if (field.codec->remap) field.codec->remap(field.In(behaviour.get()), *this);
+    for (const FieldInfo& field : behaviour->type().references) {
+      field.codec->remap(field.In(behaviour.get()), *this);
     }
   }
   for (Object* child : object.children_) RemapNode(*child);

@@ -30,6 +30,7 @@ const TypeInfo& Complete(Entry& entry) {
   if (info.name != "Behaviour") {
     info.base = &TypeInfo::Of(*entry.base);
     info.fields = info.base->fields;
+    info.references = info.base->references;
     info.watches = info.base->watches;
     info.methods = info.base->methods;
   }

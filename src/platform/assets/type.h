@@ -23,9 +23,11 @@ struct FieldInfo {
   std::string_view name;
   MemberKey member;
   void* (*reach)(void* self, MemberKey);
+  void (*copy)(void* to, const void* from, MemberKey);  // in one call, for it runs by the thousand
   const Codec* codec;
 
   void* In(const void* self) const { return reach(const_cast<void*>(self), member); }
+  void Copy(void* to, const void* from) const { copy(to, from, member); }
 };
 
 struct WatchInfo {
@@ -58,6 +60,7 @@ class TypeInfo {
   unsigned callbacks = 0;
   // The base's come first; lookups prefer the class's own.
   std::vector<FieldInfo> fields;
+  std::vector<FieldInfo> references;  // those of `fields` that a copy points into itself
   std::vector<WatchInfo> watches;
   std::vector<MethodInfo> methods;
 
@@ -89,7 +92,8 @@ class Type {
   // Read from YAML, and copied when the object is. Fields that are not described start afresh.
   template <class V, class Owner>
   Type& Field(std::string_view name, V Owner::*member) {
-    info_.fields.push_back({name, member, &Reach<V, Owner>, &kCodec<V>});
+    info_.fields.push_back({name, member, &Reach<V, Owner>, &Duplicate<V, Owner>, &kCodec<V>});
+    if (kCodec<V>.remap) info_.references.push_back(info_.fields.back());
     return *this;
   }
 
@@ -122,6 +126,11 @@ class Type {
   template <class V, class Owner>
   static void* Reach(void* self, MemberKey key) {
     return &(Self(self).*key.As<V Owner::*>());
+  }
+  template <class V, class Owner>
+  static void Duplicate(void* to, const void* from, MemberKey key) {
+    const auto member = key.As<V Owner::*>();
+    Self(to).*member = Self(const_cast<void*>(from)).*member;
   }
   template <class R, class Owner, class... A>
   static void Call(Behaviour& self, MemberKey key, [[maybe_unused]] const Data& argument) {
@@ -188,8 +197,8 @@ struct Coding<T> {
     RecordType<T>().Load(&record, data, owner);
   }
   static void Remap(T& record, const Copier& copier) {
-    for (const FieldInfo& field : RecordType<T>().fields) {
-      if (field.codec->remap) field.codec->remap(field.In(&record), copier);
+    for (const FieldInfo& field : RecordType<T>().references) {
+      field.codec->remap(field.In(&record), copier);
     }
   }
   static std::string Show(const T& record) {
