@@ -56,6 +56,14 @@ void ReadOnePixel(Window& window) {
 }
 using Micros = std::chrono::duration<double, std::micro>;
 
+// What the calling thread has run. A frame on a crowded machine may also wait for a core, which the
+// wall clock counts and this does not.
+Micros ThreadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return Micros(double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3);
+}
+
 // A booted game in the Fight state of a level, whose stone never falls. A drawn one has a window
 // of the screen's size, and each frame waits until it is really drawn.
 class Fight {
@@ -214,14 +222,17 @@ void FiveBursts(benchmark::State& state, const std::string& name) {
   for (int i = 0; i < 300; ++i) crowd.Frame();
 
   burst();
-  std::chrono::duration<double, std::micro> worst{};
+  Micros worst{}, worstRun{};
   const std::int64_t before = AllocationCount();
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
+    const Micros ran = ThreadTime();
     crowd.Frame();
-    worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - start);
+    worst = std::max<Micros>(worst, Clock::now() - start);
+    worstRun = std::max(worstRun, ThreadTime() - ran);
   }
   state.counters["worst us"] = worst.count();
+  state.counters["worst cpu us"] = worstRun.count();
   state.counters["allocations"] = benchmark::Counter(
       static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
