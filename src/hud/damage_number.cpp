@@ -13,6 +13,8 @@ constexpr Color kHealGreen{0.6f, 1, 0, 1};
 constexpr float kDriftDistance = 5;
 constexpr float kDriftSeconds = 10;
 constexpr float kPopSeconds = 0.2f;
+constexpr float kPoppedScale = 3.5f, kCritScale = 1.75f;
+constexpr float kHoldSeconds = 0.5f;
 constexpr int kFadeFrames = 5;
 
 }  // namespace
@@ -47,29 +49,47 @@ void 伤害数字::ShowHurtNum(int hurtValue, std::string_view element, bool UpO
   const Vec2 place = object()->LocalPosition() + scatter;
   object()->SetLocalPosition(place);
   driftTarget_ = place + Vec2{0, heal || UpOrDown ? kDriftDistance : -kDriftDistance};
-  Run(PopAndFade(crit));
+
+  shownIn_ = Time::Frame();
+  if (!crit) return Hold(kPopSeconds + kHoldSeconds);
+  phase_ = Phase::Popping;
+  object()->SetLocalScale(kPoppedScale);
 }
 
 void 伤害数字::Update() {
   object()->SetLocalPosition(
       Lerp(object()->LocalPosition(), driftTarget_, drifted_ / kDriftSeconds));
   drifted_ += Time::Scale() > 0 ? Time::Delta() : Time::RealDelta();
+  if (Time::Frame() > shownIn_) Age();
 }
 
-Routine 伤害数字::PopAndFade(bool crit) {
-  if (crit) {
-    for (float elapsed = 0; elapsed < kPopSeconds; elapsed += Time::Delta()) {
-      object()->SetLocalScale(Lerp(3.5f, 1.75f, elapsed / kPopSeconds));
-      co_await NextFrame();
-    }
-    object()->SetLocalScale(1.75f);
+// The pop and the hold go by game time, and stand still in a pause; the fade goes by frames.
+void 伤害数字::Age() {
+  switch (phase_) {
+    case Phase::Popping:
+      popped_ += Time::Delta();
+      if (popped_ < kPopSeconds) {
+        return object()->SetLocalScale(Lerp(kPoppedScale, kCritScale, popped_ / kPopSeconds));
+      }
+      object()->SetLocalScale(kCritScale);
+      return Hold(kHoldSeconds);
+    case Phase::Holding:
+      if (Time::Ticks() >= fadesAt_) Fade(kFadeFrames);
+      return;
+    case Phase::Fading:
+      return fadeFramesLeft_ > 1 ? Fade(fadeFramesLeft_ - 1) : object()->Destroy();
   }
-  co_await Seconds(crit ? 0.5f : kPopSeconds + 0.5f);
-  for (int left = kFadeFrames; left > 0; --left) {
-    text->color.a = float(left) / kFadeFrames;
-    co_await NextFrame();
-  }
-  object()->Destroy();
+}
+
+void 伤害数字::Hold(float seconds) {
+  phase_ = Phase::Holding;
+  fadesAt_ = Time::Ticks() + Time::ToTicks(seconds);
+}
+
+void 伤害数字::Fade(int framesLeft) {
+  phase_ = Phase::Fading;
+  fadeFramesLeft_ = framesLeft;
+  text->color.a = float(framesLeft) / kFadeFrames;
 }
 
 }  // namespace tupsanor
