@@ -21,8 +21,7 @@ constexpr std::pair<std::string_view, Color> kWordColors[] = {
 constexpr float kScatter = 10;
 constexpr Vec2 kRise{0, 5};
 constexpr float kRiseSeconds = 10;
-constexpr float kPopSeconds = 0.2f;
-constexpr int kFadeFrames = 20;
+constexpr PopUp::Ending kEnding{.holdSeconds = 1, .fadeFrames = 20};
 
 }  // namespace
 
@@ -38,32 +37,22 @@ void 元素反应文字::ShowElementalReactionsText(const std::string& reactionN
   for (const auto& [name, color] : kWordColors) {
     if (name == reactionName) text->color = color;
   }
-  Run(Move());
-  Run(Hide());
+  riseTarget_ = object()->LocalPosition() + kRise;
+  Rise();
+  life_.Pop(*object(), object()->LocalScale(), {1, 1}, kEnding);
 }
 
-Routine 元素反应文字::Move() {
-  const Vec2 target = object()->LocalPosition() + kRise;
-  for (float elapsed = 0; elapsed < kRiseSeconds;) {
-    object()->SetLocalPosition(Lerp(object()->LocalPosition(), target, elapsed / kRiseSeconds));
-    elapsed += Time::Scale() == 0 ? Time::RealDelta() : Time::Delta();
-    co_await NextFrame();
-  }
+void 元素反应文字::Update() {
+  if (life_.JustBegun()) return;
+  Rise();
+  life_.Step(*object(), *text);
 }
 
-Routine 元素反应文字::Hide() {
-  const Vec2 from = object()->LocalScale();
-  for (float elapsed = 0; elapsed < kPopSeconds; elapsed += Time::Delta()) {
-    object()->SetLocalScale(Lerp(from, {1, 1}, elapsed / kPopSeconds));
-    co_await NextFrame();
-  }
-  object()->SetLocalScale(1);
-  co_await Seconds(1);
-  for (int frame = kFadeFrames; frame > 0; --frame) {
-    text->SetAlpha(float(frame) / kFadeFrames);
-    co_await NextFrame();
-  }
-  object()->Destroy();
+// A step at once, then one a frame, for ten seconds at most.
+void 元素反应文字::Rise() {
+  if (risen_ >= kRiseSeconds) return;
+  object()->SetLocalPosition(Lerp(object()->LocalPosition(), riseTarget_, risen_ / kRiseSeconds));
+  risen_ += Time::Scale() == 0 ? Time::RealDelta() : Time::Delta();
 }
 
 void 元素反应文字管理器::Describe(Type<元素反应文字管理器>& type) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "hud/pop_up.h"
 #include "services/singleton.h"
 
 namespace tupsanor {
@@ -18,9 +19,14 @@ class 元素反应文字 final : public Behaviour {
 
   void ShowElementalReactionsText(const std::string& reactionName);
 
+  void Update() override;
+
  private:
-  Routine Move();
-  Routine Hide();
+  void Rise();
+
+  Vec2 riseTarget_;
+  float risen_ = 0;  // seconds
+  PopUp life_;
 };
 
 class 元素反应文字管理器 final : public SceneSingleton<元素反应文字管理器> {

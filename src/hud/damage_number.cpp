@@ -12,8 +12,7 @@ namespace {
 constexpr Color kHealGreen{0.6f, 1, 0, 1};
 constexpr float kDriftDistance = 5;
 constexpr float kDriftSeconds = 10;
-constexpr float kPopSeconds = 0.2f;
-constexpr float kPoppedScale = 3.5f, kCritScale = 1.75f;
+constexpr Vec2 kPoppedScale{3.5f, 3.5f}, kCritScale{1.75f, 1.75f};
 constexpr float kHoldSeconds = 0.5f;
 constexpr int kFadeFrames = 5;
 
@@ -50,46 +49,15 @@ void 伤害数字::ShowHurtNum(int hurtValue, std::string_view element, bool UpO
   object()->SetLocalPosition(place);
   driftTarget_ = place + Vec2{0, heal || UpOrDown ? kDriftDistance : -kDriftDistance};
 
-  shownIn_ = Time::Frame();
-  if (!crit) return Hold(kPopSeconds + kHoldSeconds);
-  phase_ = Phase::Popping;
-  object()->SetLocalScale(kPoppedScale);
+  if (!crit) return life_.Hold({PopUp::kPopSeconds + kHoldSeconds, kFadeFrames});
+  life_.Pop(*object(), kPoppedScale, kCritScale, {kHoldSeconds, kFadeFrames});
 }
 
 void 伤害数字::Update() {
   object()->SetLocalPosition(
       Lerp(object()->LocalPosition(), driftTarget_, drifted_ / kDriftSeconds));
   drifted_ += Time::Scale() > 0 ? Time::Delta() : Time::RealDelta();
-  if (Time::Frame() > shownIn_) Age();
-}
-
-// The pop and the hold go by game time, and stand still in a pause; the fade goes by frames.
-void 伤害数字::Age() {
-  switch (phase_) {
-    case Phase::Popping:
-      popped_ += Time::Delta();
-      if (popped_ < kPopSeconds) {
-        return object()->SetLocalScale(Lerp(kPoppedScale, kCritScale, popped_ / kPopSeconds));
-      }
-      object()->SetLocalScale(kCritScale);
-      return Hold(kHoldSeconds);
-    case Phase::Holding:
-      if (Time::Ticks() >= fadesAt_) Fade(kFadeFrames);
-      return;
-    case Phase::Fading:
-      return fadeFramesLeft_ > 1 ? Fade(fadeFramesLeft_ - 1) : object()->Destroy();
-  }
-}
-
-void 伤害数字::Hold(float seconds) {
-  phase_ = Phase::Holding;
-  fadesAt_ = Time::Ticks() + Time::ToTicks(seconds);
-}
-
-void 伤害数字::Fade(int framesLeft) {
-  phase_ = Phase::Fading;
-  fadeFramesLeft_ = framesLeft;
-  text->color.a = float(framesLeft) / kFadeFrames;
+  life_.Step(*object(), *text);
 }
 
 }  // namespace tupsanor

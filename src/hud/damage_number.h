@@ -1,9 +1,9 @@
 // 伤害数字: the number that a hit or a heal throws up.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
+#include "hud/pop_up.h"
 #include "platform/core/behaviour.h"
 
 namespace tupsanor {
@@ -27,22 +27,9 @@ class 伤害数字 final : public Behaviour {
   void Update() override;
 
  private:
-  // A burst throws up hundreds of numbers in one step, so each lives by the Update that it has
-  // anyway for its drift, rather than by a routine of its own. Every frame after the one it came in
-  // takes it one step on through these.
-  enum class Phase { Popping, Holding, Fading };
-
-  void Age();
-  void Hold(float seconds);
-  void Fade(int framesLeft);
-
   Vec2 driftTarget_;
   float drifted_ = 0;  // seconds
-  Phase phase_ = Phase::Holding;
-  std::int64_t shownIn_ = 0;  // the frame
-  float popped_ = 0;          // seconds
-  std::int64_t fadesAt_ = 0;  // in game ticks
-  int fadeFramesLeft_ = 0;
+  PopUp life_;
 };
 
 }  // namespace tupsanor
