@@ -1,5 +1,10 @@
 #include "battle/reactions.h"
 
+#include <array>
+#include <functional>
+#include <ranges>
+#include <span>
+
 #include "battle/grid.h"
 #include "battle/reaction_words.h"
 #include "characters/character.h"
@@ -288,16 +293,20 @@ void 元素反应管理器::教官(const AuraBearer& target) const {
 
 void 元素反应管理器::ElementLogoUpdate(Ref<Object> column, const Elements& elements) {
   if (!column || column->Doomed()) return;
-  std::vector<const Template*> wanted;
+  std::array<const Template*, std::size(kIcons)> pictures{};
+  std::size_t count = 0;
   for (const Icon& icon : kIcons) {
     if (!Contains(elements, icon.element) || Contains(elements, icon.hiddenBy)) continue;
-    if (const Template* picture = Conf().*icon.picture) wanted.push_back(picture);
+    if (const Template* picture = Conf().*icon.picture) pictures[count++] = picture;
   }
-  // Most hits leave the aura as it was.
-  const auto shows = [](const Ref<Object>& icon, const Template* picture) {
+  const std::span wanted(pictures.data(), count);
+  // Most hits leave the aura as it was, and a burst lands hundreds in a step: seeing that takes
+  // no memory.
+  auto shown = column->RawChildren() | std::views::filter(std::not_fn(&Object::Doomed));
+  const auto shows = [](const Object* icon, const Template* picture) {
     return icon->name.starts_with(picture->Name());
   };
-  if (std::ranges::equal(column->Children(), wanted, shows)) return;
+  if (std::ranges::equal(shown, wanted, shows)) return;
   column->DestroyChildren();
   for (const Template* picture : wanted) Instantiate(picture, {.parent = column});
 }
