@@ -25,8 +25,10 @@ void 伤害数字::Describe(Type<伤害数字>& type) {
 }
 
 Ref<伤害数字> 伤害数字::Create(Vec2 position) {
-  return Instantiate<伤害数字>(Conf().伤害数字,
-                               {.parent = UIManager::Instance()->BarLayer(), .position = position});
+  const Ref<UIManager> ui = UIManager::Instance();
+  return ui->Numbers()
+      .Instantiate({.parent = ui->BarLayer(), .position = position})
+      ->Get<伤害数字>();
 }
 
 void 伤害数字::ShowHurtNum(int hurtValue, std::string_view element, bool UpOrDown, bool isShield,

@@ -24,6 +24,7 @@
 #include "platform/platform.h"
 #include "platform/ui/ui.h"
 #include "services/bag_manager.h"
+#include "services/game_conf.h"
 #include "services/game_manager.h"
 #include "story/dialogue_panel.h"
 #include "story/tutorial_panel.h"
@@ -37,6 +38,10 @@ constexpr float kNoticeY = -100;
 constexpr float kWidestTip = 460;
 constexpr float kOverlayAlpha = 0.7f;
 constexpr float kOverlayFadeSpeed = 0.5f;
+// Five bursts at once throw up some six hundred damage numbers in one step, and copying the
+// template is most of what each costs; between bursts the copies are made ahead, a few a frame.
+constexpr int kReadyNumbers = 640;
+constexpr int kNumbersMadePerFrame = 24;
 
 template <class... Parts>
 void Hide(const Parts&... parts) {
@@ -96,6 +101,8 @@ void UIManager::Describe(Type<UIManager>& type) {
       .Method("ChooseTravller", &UIManager::ChooseTravller);
 }
 
+UIManager::~UIManager() = default;
+
 void UIManager::Wake() {
   SceneSingleton::Wake();
   barLayer_ = Child("血条");
@@ -104,6 +111,15 @@ void UIManager::Wake() {
        QuarvenneVictoryPanel, ChooseBuffPanel, LevelBuffPanel, RewardPanel, TutorialPanel,
        LoadPanel, DialoguePanel, CharaChoosePanel, VideoController, TupsanorCompletenessText,
        Warning, Tips, Speed2, ProductionTeamList, TravllerButtonObj);
+}
+
+void UIManager::Update() { Numbers().Refill(); }
+
+ReadyCopies& UIManager::Numbers() {
+  if (!numbers_) {
+    numbers_ = std::make_unique<ReadyCopies>(Conf().伤害数字, kReadyNumbers, kNumbersMadePerFrame);
+  }
+  return *numbers_;
 }
 
 void UIManager::SetCurrCard(Ref<角色卡片> card) {

@@ -1,6 +1,7 @@
 // UIManager: the root of the level scene's interface, which holds every panel and widget.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "services/singleton.h"
@@ -8,6 +9,7 @@
 namespace tupsanor {
 
 class Image;
+class ReadyCopies;
 class Sprite;
 class Template;
 class Text;
@@ -86,12 +88,16 @@ class UIManager final : public SceneSingleton<UIManager> {
   MouseState mouseState = MouseState::Normal;
   bool TipsIsShowing = false;
 
+  ~UIManager() override;
   void Wake() override;
+  void Update() override;
 
   // Takes the card held so far out of its placing mode.
   void SetCurrCard(Ref<角色卡片> card);
   // The child "血条", under which bars, numbers and reaction words go.
   Ref<Object> BarLayer() const { return barLayer_; }
+  // Copies of the damage number, kept ready for 伤害数字::Create.
+  ReadyCopies& Numbers();
 
   void SetUIOnBefore();
   void SetUIOnFightStart();
@@ -130,6 +136,7 @@ class UIManager final : public SceneSingleton<UIManager> {
   void LoadLevel();
 
   Ref<Object> barLayer_;
+  std::unique_ptr<ReadyCopies> numbers_;
   RoutineHandle tipTimer_;
   RoutineHandle nearDeadFade_, snowstormFade_;
 };

@@ -13,6 +13,17 @@ constexpr std::string_view kCloneSuffix = "(Clone)";
 // made within another, by a constructor, finds it taken and grows a list of its own.
 std::vector<std::pair<const Tracked*, Tracked*>> sparePairs;
 
+std::unique_ptr<Object> Clone(const Object& original) {
+  std::unique_ptr<Object> copy = Copier::Copy(original);
+  copy->name += kCloneSuffix;
+  return copy;
+}
+
+Ref<Object> Place(std::unique_ptr<Object> copy, const Placement& placement) {
+  return Stage::Enter(std::move(copy), placement.parent,
+                      placement.position ? &*placement.position : nullptr);
+}
+
 }  // namespace
 
 std::unique_ptr<Object> Copier::Copy(const Object& original) {
@@ -66,15 +77,31 @@ Tracked* Counterpart(const Copier& copier, Tracked* original) {
 }
 
 Ref<Object> Instantiate(const Object& original, const Placement& placement) {
-  std::unique_ptr<Object> copy = Copier::Copy(original);
-  copy->name += kCloneSuffix;
-  return Stage::Enter(std::move(copy), placement.parent,
-                      placement.position ? &*placement.position : nullptr);
+  return Place(Clone(original), placement);
 }
 
 Ref<Object> Instantiate(const Template* original, const Placement& placement) {
   if (!original) throw std::logic_error("instantiation of a missing template");
   return Instantiate(original->Prototype(), placement);
+}
+
+ReadyCopies::ReadyCopies(const Template* original, int stock, int perRefill)
+    : original_(original), stock_(stock), perRefill_(perRefill) {
+  if (!original) throw std::logic_error("ready copies of a missing template");
+  ready_.reserve(stock);
+}
+
+Ref<Object> ReadyCopies::Instantiate(const Placement& placement) {
+  if (ready_.empty()) return tupsanor::Instantiate(original_, placement);
+  std::unique_ptr<Object> copy = std::move(ready_.back());
+  ready_.pop_back();
+  return Place(std::move(copy), placement);
+}
+
+void ReadyCopies::Refill() {
+  for (int made = 0; made < perRefill_ && Count(ready_) < stock_; ++made) {
+    ready_.push_back(Clone(original_->Prototype()));
+  }
 }
 
 std::string WithoutClone(std::string_view name) { return Replace(name, kCloneSuffix, ""); }

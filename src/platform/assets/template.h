@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/assets/resources.h"
 #include "platform/core/object.h"
@@ -53,5 +54,22 @@ Ref<T> Instantiate(const Template* original, const Placement& placement = {}) {
 
 // The name without what instantiation appended.
 std::string WithoutClone(std::string_view name);
+
+// Copies of a template made ahead, a few at each Refill, for one that a busy frame instantiates by
+// the hundred: instantiating then only puts a ready copy on the stage. A copy reads nothing but the
+// prototype, which never changes, so it is the same whenever it was made.
+class ReadyCopies {
+ public:
+  ReadyCopies(const Template* original, int stock, int perRefill);
+
+  // As the free Instantiate, and with a new copy when none is ready.
+  Ref<Object> Instantiate(const Placement& placement = {});
+  void Refill();
+
+ private:
+  const Template* original_;
+  int stock_, perRefill_;
+  std::vector<std::unique_ptr<Object>> ready_;
+};
 
 }  // namespace tupsanor
