@@ -58,6 +58,29 @@ TEST_F(Templates, EachFaultIsOneLineWithItsPlaceAndASuggestion) {
   }
 }
 
+TEST_F(Templates, ACopyMadeAheadStaysOffTheStageUntilItEntersLikeAFreshOne) {
+  WriteContent("templates/unit.yaml", "unit: {LifeProbe: {other: arm}, children: {arm: {}}}");
+  ReadyCopies copies(LoadResource<Template>("unit"), 2, 1);
+  copies.Refill();
+  const std::size_t one = Tracked::LiveCount();
+  copies.Refill();
+  copies.Refill();
+  EXPECT_EQ(Tracked::LiveCount() - one, 3);  // one more copy of two objects and a probe, no third
+  EXPECT_EQ(Probe::Story(), "");
+
+  const auto parent = Make("parent: {pos: [5, 0]}");
+  for (int i = 0; i < 3; ++i) {
+    const auto copy = copies.Instantiate({.parent = parent, .position = Vec2{6, 1}});
+    EXPECT_EQ(copy->name, "unit(Clone)");
+    EXPECT_EQ(copy->Parent(), parent);
+    EXPECT_EQ(copy->LocalPosition(), Vec2(1, 1));
+    EXPECT_EQ(copy->Get<LifeProbe>()->other, copy->Child("arm"));
+  }
+  EXPECT_EQ(Probe::Story(),
+            "unit:wake-sees-arm unit:enable unit:wake-sees-arm unit:enable "
+            "unit:wake-sees-arm unit:enable");
+}
+
 struct Prices : Resource {
   static void Describe(Type<Prices>& type) { type.Field("list", &Prices::list); }
   std::vector<int> list;
