@@ -22,6 +22,10 @@ constexpr float kScatter = 10;
 constexpr Vec2 kRise{0, 5};
 constexpr float kRiseSeconds = 10;
 constexpr PopUp::Ending kEnding{.holdSeconds = 1, .fadeFrames = 20};
+// A burst may set off some seventy reactions in one step; between bursts the words are copied
+// ahead, a few a frame, as the damage numbers are.
+constexpr int kReadyWords = 96;
+constexpr int kWordsMadePerFrame = 4;
 
 }  // namespace
 
@@ -59,11 +63,22 @@ void 元素反应文字管理器::Describe(Type<元素反应文字管理器>& ty
   type.Field("Text", &元素反应文字管理器::Text);
 }
 
+元素反应文字管理器::~元素反应文字管理器() = default;
+
 void 元素反应文字管理器::ShowText(const std::string& reactionName, Vec2 pos) {
   const Ref<UIManager> ui = UIManager::Instance();
-  Instantiate<元素反应文字>(Text, {.parent = ui->BarLayer(), .position = pos})
+  Words()
+      .Instantiate({.parent = ui->BarLayer(), .position = pos})
+      ->Get<元素反应文字>()
       ->ShowElementalReactionsText(reactionName);
   ui->ShowTutorialEntries("元素反应·" + reactionName);
+}
+
+void 元素反应文字管理器::Update() { Words().Refill(); }
+
+ReadyCopies& 元素反应文字管理器::Words() {
+  if (!words_) words_ = std::make_unique<ReadyCopies>(Text, kReadyWords, kWordsMadePerFrame);
+  return *words_;
 }
 
 }  // namespace tupsanor
