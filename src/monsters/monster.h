@@ -295,6 +295,7 @@ class 魔物基类 : public AuraBearer {
   void ShowHurtNum(const tupsanor::Hurt& hurt, float value, bool isShield);
   void InitShieldHealthBar(float fullValue);
   void FlashBody(float seconds);
+  Routine FadeBodyFlash();
   Routine FadeFlash(float seconds, std::vector<Ref<SpriteRenderer>> sprites);
 
   void Tint(Color color);
@@ -315,6 +316,10 @@ class 魔物基类 : public AuraBearer {
   std::map<std::string, RunningBonus> BonusSetting;
   std::vector<ColdOrder> coldOrder;
   RoutineHandle superconduct_, currentMoveCoroutine_, buffCountdown_, flash_;
+  // The body's flash: what is left of it, and the pictures that it lights.
+  float flashLeft_ = 0;
+  std::int64_t flashLitFrame_ = -1;
+  std::vector<Ref<SpriteRenderer>> flashing_;
 };
 
 }  // namespace tupsanor

@@ -51,6 +51,10 @@ bool CanFlash(const SpriteRenderer& sprite) {
   return sprite.ObjectName() != "棍" && sprite.ObjectName() != "斧";
 }
 
+void LightUp(const std::vector<Ref<SpriteRenderer>>& sprites, float secondsLeft) {
+  for (const auto& sprite : sprites) sprite->flash = secondsLeft * kFlashPerSecond;
+}
+
 }  // namespace
 
 void 魔物基类::Hurt(const Hit& incoming) {
@@ -201,19 +205,41 @@ void 魔物基类::StartColorEF(float hurtLength, Ref<SpriteRenderer> sp) {
   if (!dead_) Run(FadeFlash(hurtLength, std::vector{sp}));
 }
 
-// One routine serves the whole body, and a new hit takes it over.
+// One routine serves the whole body, and a new hit takes it over where it stands: in a crowd under
+// a burst, a new routine and list for every hit would cost more than the hits.
 void 魔物基类::FlashBody(float seconds) {
-  flash_.Stop();
-  if (!dead_) flash_ = Run(FadeFlash(seconds, sps));
+  if (dead_) return flash_.Stop();
+  flashing_.clear();
+  for (const auto& sprite : sps) {
+    if (sprite && CanFlash(*sprite)) flashing_.push_back(sprite);
+  }
+  flashLeft_ = seconds;
+  flashLitFrame_ = Time::Frame();
+  if (!flash_) {
+    flash_ = Run(FadeBodyFlash());
+  } else {
+    LightUp(flashing_, flashLeft_);
+  }
+}
+
+// A flash lit again in this frame, before the routine's turn, starts to fade only in the next, as
+// a new routine would.
+Routine 魔物基类::FadeBodyFlash() {
+  while (flashLeft_ > 0) {
+    LightUp(flashing_, flashLeft_);
+    co_await NextFrame();
+    if (flashLitFrame_ != Time::Frame()) flashLeft_ -= Time::Delta();
+  }
+  LightUp(flashing_, 0);
 }
 
 Routine 魔物基类::FadeFlash(float seconds, std::vector<Ref<SpriteRenderer>> sprites) {
   std::erase_if(sprites, [](const auto& sprite) { return !sprite || !CanFlash(*sprite); });
   for (; seconds > 0; seconds -= Time::Delta()) {
-    for (const auto& sprite : sprites) sprite->flash = seconds * kFlashPerSecond;
+    LightUp(sprites, seconds);
     co_await NextFrame();
   }
-  for (const auto& sprite : sprites) sprite->flash = 0;
+  LightUp(sprites, 0);
 }
 
 }  // namespace tupsanor

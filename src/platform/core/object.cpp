@@ -194,9 +194,9 @@ int Object::SiblingIndex() const { return IndexOf(parent_ ? parent_->Children() 
 
 void Object::SetSiblingIndex(int index) {
   std::vector<Object*>& siblings = parent_ ? parent_->children_ : Stage::MutableRoots();
-  std::erase(siblings, this);
-  // Health bars come to the front on every hit, among hundreds of siblings: the end needs no
-  // search, which would touch each of them.
+  // Health bars come to the front on every hit, among hundreds of siblings: one already near the
+  // end is found from there, and the end needs no search, which would touch each of them.
+  siblings.erase(std::prev(std::ranges::find(siblings.rbegin(), siblings.rend(), this).base()));
   const auto place = index >= Count(siblings)
                          ? siblings.end()
                          : std::ranges::find_if(siblings, [&index](const Object* sibling) {
