@@ -54,6 +54,7 @@ TEST_F(MagesTest, AMageBlinksAColumnAndItsFirePiercesFour) {
   EXPECT_LT(Travel(walker, 2), -1.4f);
 
   std::vector<Ref<角色基类>> row;
+  row.reserve(5);
   for (int column = 0; column < 5; ++column) row.push_back(PlaceDummy(0, column));
   SpawnAkuma("火护罩法师", 0, 9);
   ASSERT_TRUE(PassUntil([&] { return Lost(row[1]) > 0; }, 30));

@@ -34,7 +34,7 @@ REGISTER_TYPE(BenchShot, Behaviour);
 void RunFrames(benchmark::State& state, Engine& engine, int warmUp = 600) {
   for (int i = 0; i < warmUp; ++i) engine.Frame();
   const std::int64_t before = AllocationCount();
-  for (auto _ : state) engine.Frame();
+  for ([[maybe_unused]] auto _ : state) engine.Frame();
   state.counters["allocations"] = benchmark::Counter(
       static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
@@ -78,7 +78,7 @@ void InstantiateTwelveNodes(benchmark::State& state) {
   for (int i = 0; i < 11; ++i) yaml += fmt::format("    part{}: {{SpriteRenderer: {{}}}}\n", i);
   const auto prototype = BuildPrototype(Data::Parse(yaml, "bench").items[0]);
   int made = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Instantiate(*prototype)->Destroy();
     if (++made % 100 == 0) engine.Frame();
   }

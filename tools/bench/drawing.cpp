@@ -40,7 +40,7 @@ struct Studio {
     for (int i = 0; i < 12; ++i) frame();
     Painter& painter = window.GetPainter();
     const int uploads = painter.GetTextures().Uploads();
-    for (auto _ : state) frame();
+    for ([[maybe_unused]] auto _ : state) frame();
     state.counters["uploads"] = painter.GetTextures().Uploads() - uploads;
     state.counters["batches"] = painter.BatchCount();
   }
@@ -88,7 +88,7 @@ void SpritesBare(benchmark::State& state) {
     studio.Finish();
   };
   frame();
-  for (auto _ : state) frame();
+  for ([[maybe_unused]] auto _ : state) frame();
 }
 BENCHMARK(SpritesBare)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -165,7 +165,7 @@ class Crowd {
 void RunCrowd(benchmark::State& state, Crowd crowd) {
   for (int i = 0; i < 300; ++i) crowd.Frame();
   const std::int64_t before = AllocationCount();
-  for (auto _ : state) crowd.Frame();
+  for ([[maybe_unused]] auto _ : state) crowd.Frame();
   state.counters["allocations"] = benchmark::Counter(
       static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
   if (!LevelManager::Fighting()) state.SkipWithError("the fight ended");
@@ -178,7 +178,7 @@ void OrdinaryFight(benchmark::State& state) {
     sandbox::PlaceChar("Tuvrik", row, 0);
     for (const int column : {1, 2}) sandbox::PlaceChar("Quenmar", row, column);
   }
-  for (auto _ : state) fight.Frame();
+  for ([[maybe_unused]] auto _ : state) fight.Frame();
   state.counters["x real time"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * Time::kStep, benchmark::Counter::kIsRate);
   if (!LevelManager::Fighting()) state.SkipWithError("the fight ended");
@@ -193,7 +193,7 @@ void BarsAndNumbers(benchmark::State& state) {
     bar = 血条::Create(Conf().血条);
     bar->Init(Object::Create("owner"), {}, "", false, false);
   }
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (int hit = 0; hit < 10; ++hit) {
       bars[RandomInt(0, Count(bars))]->UpdateBar(RandomFloat(0, 1), 1, nullptr, 2000);
       伤害数字::Create({})->ShowHurtNum(100, "火", true, false, false);
@@ -224,7 +224,7 @@ void FiveBursts(benchmark::State& state, const std::string& name) {
   burst();
   Micros worst{}, worstRun{};
   const std::int64_t before = AllocationCount();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const auto start = Clock::now();
     const Micros ran = ThreadTime();
     crowd.Frame();
@@ -276,7 +276,7 @@ void DrawnFight(benchmark::State& state, const std::string& level) {
   }
   Crowd::MakeCharactersUndying();
   std::vector<double> frames;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const auto start = Clock::now();
     fight.Frame();
     frames.push_back(Micros(Clock::now() - start).count());
@@ -305,7 +305,7 @@ void FirstMonsters(benchmark::State& state) {
   std::vector<double> usual;
   double worst = 0;
   std::string worstKind;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (const std::string& kind : crowd.Kinds()) {
       const auto start = Clock::now();
       sandbox::SpawnAkuma(kind, 2, 8);
@@ -330,7 +330,7 @@ void FirstSounds(benchmark::State& state) {
   const Engine engine({.contentDir = DefaultContentFolder()});
   const Names sounds = Content::List("音频", ".ogg");
   double worst = 0, total = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (const std::string& path : sounds) {
       const auto start = Clock::now();
       benchmark::DoNotOptimize(LoadResource<AudioClip>(path)->Length());
@@ -350,7 +350,7 @@ void PausedFight(benchmark::State& state) {
   Fight fight("1-5", true);
   Window window("bench", Window::Kind::Offscreen);
   Time::SetScale(0);
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     timespec cpu{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
     const double cpuBefore = double(cpu.tv_sec) + double(cpu.tv_nsec) / 1e9;

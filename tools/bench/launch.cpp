@@ -37,7 +37,7 @@ double SecondsSince(Clock::time_point start) {
 
 // What the window costs by itself: SDL, a GL renderer and one presented frame.
 void EmptyWindow(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const auto start = Clock::now();
     SDL_Init(SDL_INIT_VIDEO);
     SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
@@ -63,7 +63,7 @@ void LaunchToHall(benchmark::State& state) {
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "tupsanor-bench-hall";
   double resident = 0;
   int frames = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     std::filesystem::remove_all(data);
     {
       const Engine seed({.contentDir = DefaultContentFolder(), .dataDir = data});

@@ -16,7 +16,7 @@ void ImportLevelCode(benchmark::State& state) {
   const SecureLevelData level{.Akumas = Names(50, "Tobrunk人"),
                               .levelName = std::string(state.range(0), 'a')};
   const std::string code = level.ToCompactSecureString(kPassPhrase).value();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(SecureLevelData::FromCompactSecureString(code, kPassPhrase));
   }
 }

@@ -34,13 +34,13 @@ SaveData LateGameSave() {
 
 void SerialiseSave(benchmark::State& state) {
   const SaveData data = LateGameSave();
-  for (auto _ : state) benchmark::DoNotOptimize(data.ToJson());
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(data.ToJson());
 }
 BENCHMARK(SerialiseSave)->Unit(benchmark::kMicrosecond);
 
 void ParseSave(benchmark::State& state) {
   const std::string text = LateGameSave().ToJson();
-  for (auto _ : state) benchmark::DoNotOptimize(SaveData::FromJson(text));
+  for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(SaveData::FromJson(text));
 }
 BENCHMARK(ParseSave)->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,7 @@ Ref<Object> Make(std::string_view name, Ref<Object> parent = nullptr) {
 
 std::vector<Ref<Object>> MakeMany(std::string_view name, int count, Ref<Object> parent) {
   std::vector<Ref<Object>> made;
+  made.reserve(count);
   for (int i = 0; i < count; ++i) made.push_back(Make(name, parent));
   return made;
 }
@@ -36,7 +37,7 @@ void RunFrames(benchmark::State& state, Engine& engine, const std::function<void
   for (int i = 0; i < 30; ++i) frame();
   const std::int64_t layoutsBefore = Rect::LayoutCount();
   const int uploadsBefore = uploads();
-  for (auto _ : state) frame();
+  for ([[maybe_unused]] auto _ : state) frame();
   state.counters["layouts"] = static_cast<double>(Rect::LayoutCount() - layoutsBefore);
   state.counters["uploads"] = uploads() - uploadsBefore;
 }

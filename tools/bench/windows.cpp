@@ -86,7 +86,7 @@ void OpenWindow(benchmark::State& state) {
   const Tab& tab = kTabs[state.range(0)];
   state.SetLabel(tab.name);
   Hall hall;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const Ref<WindowBase> window = tab.open();
     hall.Frame();
     state.PauseTiming();
@@ -104,7 +104,7 @@ void ScrollWindow(benchmark::State& state) {
   hall.Settle();
   const Ref<ScrollView> list = window->gameObject->GetInChildren<ScrollView>();
   float progress = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     progress = progress >= 1 ? 0 : progress + 0.02f;
     list->SetProgress({0, progress});
     hall.Frame();
