@@ -51,6 +51,8 @@ class Behaviour : public Tracked {
   virtual void OnLoaded(const Data& /*fields*/) {}
 
   Ref<Object> object() const { return object_; }
+  // The same unchecked, for the platform's walks of every frame: an object outlives its behaviours.
+  Object* RawObject() const { return object_; }
   const TypeInfo& type() const { return *type_; }
 
   bool Enabled() const { return enabled_; }
@@ -108,14 +110,15 @@ class Behaviour : public Tracked {
   // Wakes, enables or disables, as the flags of this and its object now demand.
   void Refresh();
 
-  Object* object_ = nullptr;
-  const TypeInfo* type_ = nullptr;
-  std::vector<Task*> tasks_;
-  int places_[3] = {-1, -1, -1};  // in the stage's fixed, update and late rosters
+  // First, so that a pass over the rosters finds them on the cache line of the object pointer.
   bool enabled_ = true;
   bool live_ = false;
   bool woken_ = false;
   bool started_ = false;
+  Object* object_ = nullptr;
+  const TypeInfo* type_ = nullptr;
+  std::vector<Task*> tasks_;
+  int places_[3] = {-1, -1, -1};  // in the stage's fixed, update and late rosters
 };
 
 }  // namespace tupsanor

@@ -11,7 +11,7 @@ namespace tupsanor {
 
 class Body;
 
-class Collider final : public Behaviour {
+class alignas(64) Collider final : public Behaviour {
  public:
   static void Describe(Type<Collider>& type);
 
@@ -20,7 +20,7 @@ class Collider final : public Behaviour {
   Vec2 size{1, 1};
   float radius = 0;
 
-  const std::string& Tag() const { return object()->tag; }
+  const std::string& Tag() const { return RawObject()->tag; }
   Bounds WorldBounds() const;
 
   void OnEnable() override;
@@ -45,15 +45,16 @@ class Collider final : public Behaviour {
   };
   Shape CurrentShape() const;
 
-  Shape shape_;
-  std::vector<Party> touching_;  // by serial
-  Ref<Body> body_;
-  std::uint64_t serial_ = 0;
-  std::uint64_t sensedTags_ = 0;
-  unsigned callbacks_ = 0;
+  // What the trigger step reads of every collider in every step, on the cache line of the fields
+  // above, and then what it reads of a sensor.
   int tagIndex_ = -1;
-  int place_ = -1;
   bool examined_ = false;
+  std::uint64_t sensedTags_ = 0;
+  std::uint64_t serial_ = 0;
+  Ref<Body> body_;
+  std::vector<Party> touching_;  // by serial
+  unsigned callbacks_ = 0;
+  int place_ = -1;
 };
 
 // The enabled colliders that touch the box right now, in the order they were enabled.

@@ -1,5 +1,7 @@
 #include "platform/physics/physics.h"
 
+#include <span>
+
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
@@ -20,8 +22,8 @@ b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 // The behaviours on the collider's object, and on that of its body.
 template <class F>
 void ForEachListener(const Collider& collider, const Body* body, F&& visit) {
-  const Object* own = collider.object();
-  const Object* above = body ? body->object().get() : nullptr;
+  const Object* own = collider.RawObject();
+  const Object* above = body ? body->RawObject() : nullptr;
   for (const Object* object : {own, above == own ? nullptr : above}) {
     for (std::size_t i = 0; object && i < object->Behaviours().size(); ++i) {
       Behaviour& behaviour = *object->Behaviours()[i];
@@ -97,6 +99,18 @@ struct Physics::Contact {
   TypeInfo::Callback kind;
 };
 
+// What finding a sensor's contacts needs of it, gathered while the colliders are tracked: the
+// sensors of a step then lie side by side, and the search need not go back to the colliders.
+struct Physics::Sensor {
+  Shape shape;
+  Vec2 travel;
+  Party party;
+  const Body* body;
+  std::uint64_t sensedTags;
+  std::span<const Party> touching;
+  bool stays;
+};
+
 struct Physics::State {
   Roster<Body> bodies;
   Roster<Collider> colliders;
@@ -106,7 +120,7 @@ struct Physics::State {
   std::uint64_t lastSerial = 0;
   bool anyLeft = false;
   std::vector<Contact> contacts;
-  std::vector<Collider*> sensors;  // of this step, in the order they were enabled
+  std::vector<Sensor> sensors;  // of this step, in the order they were enabled
   std::vector<Party> found;
 };
 
@@ -145,7 +159,7 @@ void Physics::Step() {
   }
   for (Lane& lane : world.lanes) lane.Sort();
   // Nothing is called back until all are found, so the list stands.
-  for (Collider* sensor : world.sensors) FindContacts(*sensor);
+  for (const Sensor& sensor : world.sensors) FindContacts(sensor);
   for (const Contact& contact : world.contacts) Deliver(contact);
   world.contacts.clear();
 }
@@ -177,28 +191,34 @@ void Physics::Track(Collider& collider) {
   State& world = state();
   const bool sensed = world.sensedTags >> collider.tagIndex_ & 1;
   if (!sensed && !collider.sensedTags_) return;
-  collider.shape_ = collider.CurrentShape();
-  if (collider.sensedTags_) world.sensors.push_back(&collider);
-  if (!sensed) return;
-  world.lanes[collider.tagIndex_].Add({.shape = collider.shape_,
-                                       .party = {&collider, collider.serial_},
-                                       .body = collider.body_.get()});
+  const Shape shape = collider.CurrentShape();
+  const Party party{&collider, collider.serial_};
+  const Body* body = collider.body_.get();
+  if (collider.sensedTags_) {
+    world.sensors.push_back({.shape = shape,
+                             .travel = body ? body->travel_ : Vec2{},
+                             .party = party,
+                             .body = body,
+                             .sensedTags = collider.sensedTags_,
+                             .touching = collider.touching_,
+                             .stays = (collider.callbacks_ & TypeInfo::kStay) != 0});
+  }
+  if (sensed) world.lanes[collider.tagIndex_].Add({.shape = shape, .party = party, .body = body});
 }
 
-void Physics::FindContacts(Collider& sensor) {
+void Physics::FindContacts(const Sensor& sensor) {
   State& world = state();
-  const Body* body = sensor.body_.get();
-  const Vec2 travel = body ? body->travel_ : Vec2{};
-  Bounds swept = sensor.shape_.bounds;
+  const Vec2 travel = sensor.travel;
+  Bounds swept = sensor.shape.bounds;
   (travel.x > 0 ? swept.min.x : swept.max.x) -= travel.x;
   (travel.y > 0 ? swept.min.y : swept.max.y) -= travel.y;
   world.found.clear();
   for (int i = 0; i < Count(world.tags); ++i) {
-    if (!(sensor.sensedTags_ >> i & 1)) continue;
+    if (!(sensor.sensedTags >> i & 1)) continue;
     world.lanes[i].ForEachOverlap(swept, [&](const Lane::Entry& other) {
-      const bool sameBody = body && other.body == body;
-      if (other.party.serial != sensor.serial_ && !sameBody &&
-          TouchOnTheWay(sensor.shape_, travel, other.shape)) {
+      const bool sameBody = sensor.body && other.body == sensor.body;
+      if (other.party.serial != sensor.party.serial && !sameBody &&
+          TouchOnTheWay(sensor.shape, travel, other.shape)) {
         world.found.push_back(other.party);
       }
     });
@@ -207,16 +227,15 @@ void Physics::FindContacts(Collider& sensor) {
 
   // Both lists go by serial: walk them side by side.
   const auto report = [&](const Party& other, TypeInfo::Callback kind) {
-    world.contacts.push_back({{&sensor, sensor.serial_}, other, kind});
+    world.contacts.push_back({sensor.party, other, kind});
   };
-  const std::vector<Party>& before = sensor.touching_;
-  const bool stays = sensor.callbacks_ & TypeInfo::kStay;
+  const std::span<const Party> before = sensor.touching;
   auto was = before.begin();
   for (const Party& now : world.found) {
     for (; was != before.end() && was->serial < now.serial; ++was) report(*was, TypeInfo::kExit);
     if (was != before.end() && was->serial == now.serial) {
       ++was;
-      if (stays) report(now, TypeInfo::kStay);
+      if (sensor.stays) report(now, TypeInfo::kStay);
     } else {
       report(now, TypeInfo::kEnter);
     }
@@ -270,7 +289,7 @@ bool Physics::Present(const Party& party) {
 
 // Earlier callbacks may have switched off, reused or doomed either party.
 void Physics::Deliver(const Contact& contact) {
-  if (!Present(contact.sensor) || contact.sensor.collider->object()->Doomed()) return;
+  if (!Present(contact.sensor) || contact.sensor.collider->RawObject()->Doomed()) return;
   Collider& sensor = *contact.sensor.collider;
   const auto at =
       std::ranges::lower_bound(sensor.touching_, contact.other.serial, {}, &Party::serial);
@@ -279,7 +298,7 @@ void Physics::Deliver(const Contact& contact) {
     sensor.touching_.erase(at);
     if (!contact.other.collider) return;
   } else {
-    if (!Present(contact.other) || contact.other.collider->object()->Doomed()) return;
+    if (!Present(contact.other) || contact.other.collider->RawObject()->Doomed()) return;
     if (contact.kind == TypeInfo::kEnter) sensor.touching_.insert(at, contact.other);
     callback =
         contact.kind == TypeInfo::kEnter ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerStay;
@@ -346,7 +365,7 @@ void Collider::OnDisable() {
 }
 
 Collider::Shape Collider::CurrentShape() const {
-  const Affine& transform = object()->Transform();
+  const Affine& transform = RawObject()->Transform();
   const Vec2 scale{transform.xAxis.Length(), transform.yAxis.Length()};
   Shape shape{.centre = transform.Point(offset)};
   Vec2 reach;
@@ -392,9 +411,10 @@ void Body::Step() {
   velocity += std::exchange(force_, {}) * Time::kStep / mass;
   velocity.y -= kGravity * gravityScale * Time::kStep;
   travel_ = velocity * Time::kStep;
-  if (travel_ != Vec2{}) object()->Move(travel_);
+  Object& moved = *RawObject();
+  if (travel_ != Vec2{}) moved.Move(travel_);
   if (angularVelocity != 0) {
-    object()->SetLocalRotation(object()->LocalRotation() + angularVelocity * Time::kStep);
+    moved.SetLocalRotation(moved.LocalRotation() + angularVelocity * Time::kStep);
   }
 }
 

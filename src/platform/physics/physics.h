@@ -25,12 +25,13 @@ class Physics {
   using Shape = Collider::Shape;
   struct Contact;
   class Lane;
+  struct Sensor;
   struct State;
 
   static State& state();
   static void Examine(Collider& collider);
   static void Track(Collider& collider);
-  static void FindContacts(Collider& sensor);
+  static void FindContacts(const Sensor& sensor);
   static bool Touch(const Shape& a, const Shape& b);
   static bool TouchOnTheWay(const Shape& sensor, Vec2 travel, const Shape& other);
   static std::vector<Ref<Collider>> Touching(const Shape& shape);
