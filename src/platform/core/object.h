@@ -25,7 +25,7 @@ class TransformDriver {
   ~TransformDriver() = default;
 };
 
-class Object final : public Tracked {
+class alignas(64) Object final : public Tracked {
  public:
   // A new, empty, active object in the scene.
   static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
@@ -179,18 +179,21 @@ class Object final : public Tracked {
     for (const Object* child : children_) child->Collect(all, inactiveToo);
   }
 
-  Object* parent_ = nullptr;
-  std::vector<Object*> children_;  // owned
-  std::vector<std::unique_ptr<Behaviour>> behaviours_;
-  Pose local_;
-  Pose animation_;
-  mutable Affine world_;
-  TransformDriver* driver_ = nullptr;
+  // In the order of the cache lines that the walks of every frame read. The second holds the end
+  // of the tag and all that a read of the world transform needs, the third what working it out
+  // or moving needs besides.
   mutable bool stale_ = true;
+  bool doomed_ = false;  // on this one or an ancestor
   bool activeSelf_ = true;
   bool active_ = false;
+  Object* parent_ = nullptr;
+  TransformDriver* driver_ = nullptr;
+  mutable Affine world_;
+  Pose local_;
+  Pose animation_;
+  std::vector<Object*> children_;  // owned
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
   bool condemned_ = false;  // Destroy was called on this one
-  bool doomed_ = false;     // on this one or an ancestor
   bool retired_ = false;
   bool kept_ = false;
   bool onStage_ = false;  // a root of the scene, as opposed to a template's own copy
