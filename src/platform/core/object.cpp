@@ -280,6 +280,7 @@ void Object::SetRotation(float degrees) {
 Behaviour* Object::Attach(const TypeInfo& type) {
   if (!type.create) throw std::logic_error(std::string(type.name) + " is abstract");
   Behaviour* behaviour = behaviours_.emplace_back(type.create()).get();
+  ++attachments_;
   behaviour->object_ = this;
   behaviour->type_ = &type;
   return behaviour;

@@ -1,6 +1,7 @@
 // Object: a named, tagged node of the scene tree with a 2D transform and a list of behaviours.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -150,11 +151,16 @@ class alignas(64) Object final : public Tracked {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
+  // How many behaviours have been attached to any object so far. Between two attachments the
+  // lists only shrink, as removed behaviours are destroyed, which their Refs tell.
+  static std::uint64_t Attachments() { return attachments_; }
 
  private:
   friend class Stage;
   friend class Copier;
   friend class TemplateBuilder;
+
+  static inline std::uint64_t attachments_ = 0;
 
   Object() = default;
   Behaviour* Add(const std::type_info& type);

@@ -1,6 +1,7 @@
 // Collider: a trigger shape. Switch it with SetEnabled; others know it by its object's tag.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,15 @@ class alignas(64) Collider final : public Behaviour {
   std::uint64_t sensedTags_ = 0;
   std::uint64_t serial_ = 0;
   Ref<Body> body_;
+  // The behaviours that hear this collider's contacts, gathered from the objects when first
+  // needed, and again once a behaviour has been attached anywhere since.
+  struct Listeners {
+    static constexpr int kRoom = 4;
+    std::array<Ref<Behaviour>, kRoom> all;
+    std::uint64_t attachments = 0;  // Object::Attachments() when they were gathered
+    int count = -1;                 // -1 when there are more than there is room for
+    int own = 0;                    // how many of them are on this collider's object
+  } listeners_;
   std::vector<Party> touching_;  // by serial
   unsigned callbacks_ = 0;
   int place_ = -1;

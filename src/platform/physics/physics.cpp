@@ -19,15 +19,18 @@ constexpr int kMaxTags = 64;
 
 b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
 
-// The behaviours on the collider's object, and on that of its body.
+// The behaviours with trigger callbacks on the collider's object, and then on that of its body;
+// after `after` if it is given. A behaviour attached meanwhile is met if it comes later.
 template <class F>
-void ForEachListener(const Collider& collider, const Body* body, F&& visit) {
-  const Object* own = collider.RawObject();
-  const Object* above = body ? body->RawObject() : nullptr;
+void WalkListeners(const Object* own, const Object* above, const Behaviour* after, F&& visit) {
   for (const Object* object : {own, above == own ? nullptr : above}) {
     for (std::size_t i = 0; object && i < object->Behaviours().size(); ++i) {
       Behaviour& behaviour = *object->Behaviours()[i];
-      if (behaviour.type().callbacks & kTriggerCallbacks) visit(behaviour);
+      if (after) {
+        if (&behaviour == after) after = nullptr;
+      } else if (behaviour.type().callbacks & kTriggerCallbacks) {
+        visit(behaviour);
+      }
     }
   }
 }
@@ -164,6 +167,36 @@ void Physics::Step() {
   world.contacts.clear();
 }
 
+// As WalkListeners, from the list gathered last; the objects' lists are walked only when it is out
+// of date, or when a callback attaches a behaviour on the way.
+template <class F>
+void Physics::ForEachListener(Collider& sensor, F&& visit) {
+  Collider::Listeners& listeners = sensor.listeners_;
+  const Object* own = sensor.RawObject();
+  const Body* body = sensor.body_.get();
+  const Object* above = body ? body->RawObject() : nullptr;
+  if (listeners.attachments != Object::Attachments()) {
+    listeners = {.attachments = Object::Attachments(), .count = 0};
+    WalkListeners(own, above, nullptr, [&](Behaviour& listener) {
+      if (listeners.count == Collider::Listeners::kRoom) listeners.count = -1;
+      if (listeners.count < 0) return;
+      listeners.own += listener.RawObject() == own;
+      listeners.all[listeners.count++] = &listener;
+    });
+  }
+  if (listeners.count < 0) return WalkListeners(own, above, nullptr, visit);
+  // Those on a body that has been removed since are heard no more.
+  const int heard = body ? listeners.count : listeners.own;
+  for (int i = 0; i < heard; ++i) {
+    Behaviour* listener = listeners.all[i].get();
+    if (!listener) continue;
+    visit(*listener);
+    if (listeners.attachments != Object::Attachments()) {
+      return WalkListeners(own, above, listener, visit);
+    }
+  }
+}
+
 void Physics::Examine(Collider& collider) {
   State& world = state();
   if (!Contains(world.tags, collider.Tag())) {
@@ -173,9 +206,10 @@ void Physics::Examine(Collider& collider) {
   }
   collider.tagIndex_ = IndexOf(world.tags, collider.Tag());
   collider.body_ = collider.object()->GetInParents<Body>();
+  collider.listeners_.attachments = 0;
   collider.sensedTags_ = 0;
   collider.callbacks_ = 0;
-  ForEachListener(collider, collider.body_, [&](const Behaviour& listener) {
+  ForEachListener(collider, [&](const Behaviour& listener) {
     collider.callbacks_ |= listener.type().callbacks;
     for (int i = 0; i < Count(world.tags); ++i) {
       if (listener.Senses(world.tags[i])) collider.sensedTags_ |= std::uint64_t{1} << i;
@@ -304,7 +338,7 @@ void Physics::Deliver(const Contact& contact) {
         contact.kind == TypeInfo::kEnter ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerStay;
   }
   Collider& other = *contact.other.collider;
-  ForEachListener(sensor, sensor.body_, [&](Behaviour& listener) {
+  ForEachListener(sensor, [&](Behaviour& listener) {
     if (!listener.Live() || !listener.Senses(other.Tag())) return;
     Guarded(&listener, "a trigger callback", [&] { (listener.*callback)(other); });
   });

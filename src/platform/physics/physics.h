@@ -37,6 +37,8 @@ class Physics {
   static std::vector<Ref<Collider>> Touching(const Shape& shape);
   static bool Present(const Party& party);
   static void Deliver(const Contact& contact);
+  template <class F>
+  static void ForEachListener(Collider& sensor, F&& visit);
 };
 
 }  // namespace tupsanor
