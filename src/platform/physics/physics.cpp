@@ -59,40 +59,48 @@ class Physics::Lane {
     widest_ = std::max(widest_, entry.shape.bounds.Size().x);
   }
   void Sort() {
-    std::ranges::sort(entries_, {}, [](const Entry& entry) { return entry.shape.bounds.min.x; });
+    keys_.resize(entries_.size());
     near_.resize(entries_.size());
-    starts_.resize(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) starts_[i] = entries_[i].shape.bounds.min.x;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      keys_[i] = {.bounds = entries_[i].shape.bounds, .entry = static_cast<std::uint32_t>(i)};
+    }
+    std::ranges::sort(keys_, {}, [](const Key& key) { return key.bounds.min.x; });
   }
 
   // Without branches on the data: in a crowd, wrong guesses would cost more than all the rest.
   template <class F>
   void ForEachOverlap(const Bounds& box, F&& visit) {
-    const Entry* const end = FirstBeyond(box.max.x);
+    const std::size_t end = FirstBeyond(box.max.x);
     std::size_t count = 0;
-    for (const Entry* at = FirstBeyond(box.min.x - widest_ - 1e-3f); at < end; ++at) {
-      near_[count] = at;
-      const Bounds& bounds = at->shape.bounds;
+    for (std::size_t at = FirstBeyond(box.min.x - widest_ - 1e-3f); at < end; ++at) {
+      const Bounds& bounds = keys_[at].bounds;
+      near_[count] = keys_[at].entry;
       count +=
           (bounds.max.x >= box.min.x) & (bounds.min.y <= box.max.y) & (bounds.max.y >= box.min.y);
     }
-    for (std::size_t i = 0; i < count; ++i) visit(*near_[i]);
+    for (std::size_t i = 0; i < count; ++i) visit(entries_[near_[i]]);
   }
 
  private:
-  // Searches the left edges alone, which a crowd's whole entries would push out of the cache.
-  const Entry* FirstBeyond(float x) const {
-    const float* at = starts_.data();
-    if (starts_.empty()) return entries_.data();
-    for (std::size_t left = starts_.size(); left > 1; left -= left / 2) {
-      at += left / 2 * (at[left / 2 - 1] <= x);
+  // The entries are searched and sifted by their bounds alone, kept apart in the order of their
+  // left edges: in a crowd, a sensor passes by many more neighbours than it nearly touches.
+  struct Key {
+    Bounds bounds;
+    std::uint32_t entry;
+  };
+
+  std::size_t FirstBeyond(float x) const {
+    if (keys_.empty()) return 0;
+    const Key* at = keys_.data();
+    for (std::size_t left = keys_.size(); left > 1; left -= left / 2) {
+      at += left / 2 * (at[left / 2 - 1].bounds.min.x <= x);
     }
-    return entries_.data() + (at - starts_.data()) + (*at <= x);
+    return static_cast<std::size_t>(at - keys_.data()) + (at->bounds.min.x <= x);
   }
 
-  std::vector<Entry> entries_;
-  std::vector<float> starts_;  // the entries' left edges
-  std::vector<const Entry*> near_;
+  std::vector<Entry> entries_;  // in the order they were added
+  std::vector<Key> keys_;
+  std::vector<std::uint32_t> near_;
   float widest_ = 0;
 };
 
