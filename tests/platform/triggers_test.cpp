@@ -1,3 +1,4 @@
+#include "platform/core/stage.h"
 #include "platform/probe.h"
 
 namespace tupsanor {
@@ -78,6 +79,34 @@ TEST_F(Triggers, ContactsComeOneAtATimeOldestFirst) {
   };
   Frames(2);
   EXPECT_EQ(Probe::Story(), "s:enter-first s:enter-third");
+}
+
+// However seldom the listeners are gathered, those who hear a contact are those of that moment:
+// one attached later, even by a callback on the way, hears it, and one removed does not.
+TEST_F(Triggers, ListenersAreTheBehavioursOfTheMoment) {
+  const auto target = Target("t");
+  Frames(3);
+  EXPECT_EQ(Probe::Story(), "s:enter-t");
+
+  const auto first = sensor->Get<Probe>();
+  const auto second = sensor->Add<TriggerProbe>();
+  target->SetPosition({5, 0});
+  Frames();
+  EXPECT_EQ(Probe::Story(), "s:exit-t s:exit-t");
+
+  Stage::Remove(*first);
+  Frames();
+  target->SetPosition({0, 0});
+  Frames();
+  EXPECT_EQ(Probe::Story(), "s:enter-t");
+
+  bool attached = false;
+  second->then = [&](const std::string&) {
+    if (!std::exchange(attached, true)) sensor->Add<TriggerProbe>();
+  };
+  target->SetPosition({5, 0});
+  Frames();
+  EXPECT_EQ(Probe::Story(), "s:exit-t s:exit-t");
 }
 
 TEST_F(Triggers, ContactsStopAtTheNearestBody) {
