@@ -110,15 +110,16 @@ class Behaviour : public Tracked {
   // Wakes, enables or disables, as the flags of this and its object now demand.
   void Refresh();
 
-  // First, so that a pass over the rosters finds them on the cache line of the object pointer.
+  // The flags share the first cache line with the table of virtual functions, which a pass over
+  // the rosters reads too, and the object the second with the first fields of the subclass.
   bool enabled_ = true;
   bool live_ = false;
   bool woken_ = false;
   bool started_ = false;
-  Object* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
   std::vector<Task*> tasks_;
   int places_[3] = {-1, -1, -1};  // in the stage's fixed, update and late rosters
+  Object* object_ = nullptr;
 };
 
 }  // namespace tupsanor

@@ -46,9 +46,9 @@ class alignas(64) Collider final : public Behaviour {
   };
   Shape CurrentShape() const;
 
-  // What the trigger step reads of every collider in every step, on the cache line of the fields
-  // above, and then what it reads of a sensor.
-  int tagIndex_ = -1;
+  // What the trigger step reads of every collider in every step, on the cache line of the object
+  // and the fields above; then what it reads of a sensor.
+  std::int16_t tagIndex_ = -1;  // small, to leave room on that line
   bool examined_ = false;
   std::uint64_t sensedTags_ = 0;
   std::uint64_t serial_ = 0;
