@@ -60,19 +60,22 @@ class Physics::Lane {
   }
   void Sort() {
     keys_.resize(entries_.size());
+    starts_.resize(entries_.size());
     near_.resize(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       keys_[i] = {.bounds = entries_[i].shape.bounds, .entry = static_cast<std::uint32_t>(i)};
     }
     std::ranges::sort(keys_, {}, [](const Key& key) { return key.bounds.min.x; });
+    for (std::size_t i = 0; i < keys_.size(); ++i) starts_[i] = keys_[i].bounds.min.x;
   }
 
-  // Without branches on the data: in a crowd, wrong guesses would cost more than all the rest.
+  // Without branches on the data but the one that ends the walk: in a crowd, wrong guesses would
+  // cost more than all the rest.
   template <class F>
   void ForEachOverlap(const Bounds& box, F&& visit) {
-    const std::size_t end = FirstBeyond(box.max.x);
     std::size_t count = 0;
-    for (std::size_t at = FirstBeyond(box.min.x - widest_ - 1e-3f); at < end; ++at) {
+    for (std::size_t at = FirstBeyond(box.min.x - widest_ - 1e-3f);
+         at < starts_.size() && starts_[at] <= box.max.x; ++at) {
       const Bounds& bounds = keys_[at].bounds;
       near_[count] = keys_[at].entry;
       count +=
@@ -83,23 +86,25 @@ class Physics::Lane {
 
  private:
   // The entries are searched and sifted by their bounds alone, kept apart in the order of their
-  // left edges: in a crowd, a sensor passes by many more neighbours than it nearly touches.
+  // left edges, and the search reads the left edges alone: in a crowd, a sensor passes by many
+  // more neighbours than it nearly touches.
   struct Key {
     Bounds bounds;
     std::uint32_t entry;
   };
 
   std::size_t FirstBeyond(float x) const {
-    if (keys_.empty()) return 0;
-    const Key* at = keys_.data();
-    for (std::size_t left = keys_.size(); left > 1; left -= left / 2) {
-      at += left / 2 * (at[left / 2 - 1].bounds.min.x <= x);
+    if (starts_.empty()) return 0;
+    const float* at = starts_.data();
+    for (std::size_t left = starts_.size(); left > 1; left -= left / 2) {
+      at += left / 2 * (at[left / 2 - 1] <= x);
     }
-    return static_cast<std::size_t>(at - keys_.data()) + (at->bounds.min.x <= x);
+    return static_cast<std::size_t>(at - starts_.data()) + (*at <= x);
   }
 
   std::vector<Entry> entries_;  // in the order they were added
   std::vector<Key> keys_;
+  std::vector<float> starts_;  // the keys' left edges
   std::vector<std::uint32_t> near_;
   float widest_ = 0;
 };
