@@ -45,8 +45,9 @@ class alignas(64) Object final : public Tracked {
   ~Object() override;
 
   std::string name;
-  std::string tag;
   float depth = 0;  // among equal sorting orders, the greater depth is drawn first
+  // On the cache line of all that a read of the world transform needs: see the fields below.
+  alignas(64) std::string tag;
 
   // "Canvas/Bar/Card0", for messages.
   std::string Path() const;
@@ -95,13 +96,16 @@ class alignas(64) Object final : public Tracked {
   void SetRotation(float degrees);
   void Move(Vec2 worldOffset) { SetPosition(Position() + worldOffset); }
   const Affine& Transform() const {
-    if (driver_ || stale_) UpdateTransform();
+    if (driven_ || stale_) UpdateTransform();
     return world_;
   }
   // What an animator lays over the local pose.
   const Pose& Animation() const { return animation_; }
   void SetAnimation(const Pose& pose);
-  void SetDriver(TransformDriver* driver) { driver_ = driver; }
+  void SetDriver(TransformDriver* driver) {
+    driver_ = driver;
+    driven_ = driver;
+  }
   TransformDriver* Driver() const { return driver_; }
   // For the driver itself: moves without telling it.
   void Drive(Vec2 localPosition);
@@ -185,23 +189,23 @@ class alignas(64) Object final : public Tracked {
     for (const Object* child : children_) child->Collect(all, inactiveToo);
   }
 
-  // In the order of the cache lines that the walks of every frame read. The second holds the end
-  // of the tag and all that a read of the world transform needs, the third what working it out
-  // or moving needs besides.
+  // In the order of the cache lines that the walks of every frame read. The second holds, after
+  // the tag, the flags and the world transform; the third what working it out or moving needs.
   mutable bool stale_ = true;
   bool doomed_ = false;  // on this one or an ancestor
+  bool driven_ = false;  // driver_ is set
   bool activeSelf_ = true;
   bool active_ = false;
-  Object* parent_ = nullptr;
-  TransformDriver* driver_ = nullptr;
-  mutable Affine world_;
-  Pose local_;
-  Pose animation_;
-  std::vector<Object*> children_;  // owned
-  std::vector<std::unique_ptr<Behaviour>> behaviours_;
   bool condemned_ = false;  // Destroy was called on this one
   bool retired_ = false;
   bool kept_ = false;
+  mutable Affine world_;
+  Object* parent_ = nullptr;
+  Pose local_;
+  Pose animation_;
+  std::vector<Object*> children_;  // owned
+  TransformDriver* driver_ = nullptr;
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
   bool onStage_ = false;  // a root of the scene, as opposed to a template's own copy
 };
 
