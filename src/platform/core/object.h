@@ -26,7 +26,7 @@ class TransformDriver {
   ~TransformDriver() = default;
 };
 
-class alignas(64) Object final : public Tracked {
+class Object final : public Tracked {
  public:
   // A new, empty, active object in the scene.
   static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
@@ -46,8 +46,7 @@ class alignas(64) Object final : public Tracked {
 
   std::string name;
   float depth = 0;  // among equal sorting orders, the greater depth is drawn first
-  // On the cache line of all that a read of the world transform needs: see the fields below.
-  alignas(64) std::string tag;
+  std::string tag;  // last, beside what the walks of every frame read: see the fields below
 
   // "Canvas/Bar/Card0", for messages.
   std::string Path() const;
@@ -189,8 +188,8 @@ class alignas(64) Object final : public Tracked {
     for (const Object* child : children_) child->Collect(all, inactiveToo);
   }
 
-  // In the order of the cache lines that the walks of every frame read. The second holds, after
-  // the tag, the flags and the world transform; the third what working it out or moving needs.
+  // Together, what the walks of every frame read: after the tag, the flags and the world
+  // transform, which are all that the trigger step needs, then what working it out or moving needs.
   mutable bool stale_ = true;
   bool doomed_ = false;  // on this one or an ancestor
   bool driven_ = false;  // driver_ is set

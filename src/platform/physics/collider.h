@@ -12,7 +12,7 @@ namespace tupsanor {
 
 class Body;
 
-class alignas(64) Collider final : public Behaviour {
+class Collider final : public Behaviour {
  public:
   static void Describe(Type<Collider>& type);
 
