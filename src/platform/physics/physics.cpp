@@ -67,6 +67,7 @@ class Physics::Lane {
     }
     std::ranges::sort(keys_, {}, [](const Key& key) { return key.bounds.min.x; });
     for (std::size_t i = 0; i < keys_.size(); ++i) starts_[i] = keys_[i].bounds.min.x;
+    IndexCells();
   }
 
   // Without branches on the data but the one that ends the walk: in a crowd, wrong guesses would
@@ -93,19 +94,46 @@ class Physics::Lane {
     std::uint32_t entry;
   };
 
-  std::size_t FirstBeyond(float x) const {
-    if (starts_.empty()) return 0;
-    const float* at = starts_.data();
-    for (std::size_t left = starts_.size(); left > 1; left -= left / 2) {
-      at += left / 2 * (at[left / 2 - 1] <= x);
+  // Cuts the lane into as many stretches as it has entries, and notes where each begins among
+  // them: then finding a place costs a look-up and a search of a stretch, nearly always short.
+  void IndexCells() {
+    cells_.clear();
+    if (starts_.empty()) return;
+    cellWidth_ = (starts_.back() - starts_.front()) / static_cast<float>(starts_.size());
+    // Edges that are all equal, or infinite, are left to a search of them all.
+    if (!std::isfinite(cellWidth_) || cellWidth_ <= 0) return;
+    cells_.resize(starts_.size() + 1);
+    std::size_t at = 0;
+    for (std::size_t cell = 0; cell < cells_.size(); ++cell) {
+      while (at < starts_.size() && CellOf(starts_[at]) < cell) ++at;
+      cells_[cell] = static_cast<std::uint32_t>(at);
     }
-    return static_cast<std::size_t>(at - starts_.data()) + (*at <= x);
+  }
+  // Never less for a greater x, so that a stretch holds all the left edges of its cell.
+  std::size_t CellOf(float x) const {
+    const float cell = (x - starts_.front()) / cellWidth_;
+    return static_cast<std::size_t>(std::clamp(cell, 0.f, static_cast<float>(starts_.size() - 1)));
+  }
+
+  // The first of the keys whose left edge is beyond x.
+  std::size_t FirstBeyond(float x) const {
+    if (starts_.empty() || !(x >= starts_.front())) return 0;
+    auto first = starts_.begin();
+    auto last = starts_.end();
+    if (!cells_.empty() && x < starts_.back()) {
+      const std::size_t cell = CellOf(x);
+      last = first + cells_[cell + 1];
+      first += cells_[cell];
+    }
+    return static_cast<std::size_t>(std::upper_bound(first, last, x) - starts_.begin());
   }
 
   std::vector<Entry> entries_;  // in the order they were added
   std::vector<Key> keys_;
-  std::vector<float> starts_;  // the keys' left edges
+  std::vector<float> starts_;         // the keys' left edges
+  std::vector<std::uint32_t> cells_;  // where each stretch begins among the keys
   std::vector<std::uint32_t> near_;
+  float cellWidth_ = 0;
   float widest_ = 0;
 };
 
