@@ -58,14 +58,19 @@ class Physics::Lane {
     entries_.push_back(entry);
     widest_ = std::max(widest_, entry.shape.bounds.Size().x);
   }
+  // Begins from the order of the last step, which is nearly right again while the same colliders
+  // come in the same order and move little.
   void Sort() {
-    keys_.resize(entries_.size());
-    starts_.resize(entries_.size());
-    near_.resize(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      keys_[i] = {.bounds = entries_[i].shape.bounds, .entry = static_cast<std::uint32_t>(i)};
+    if (keys_.size() != entries_.size()) {
+      keys_.resize(entries_.size());
+      for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i].entry = static_cast<std::uint32_t>(i);
     }
-    std::ranges::sort(keys_, {}, [](const Key& key) { return key.bounds.min.x; });
+    for (Key& key : keys_) key.bounds = entries_[key.entry].shape.bounds;
+    if (!SettleNearlySorted()) {
+      std::ranges::sort(keys_, {}, [](const Key& key) { return key.bounds.min.x; });
+    }
+    starts_.resize(keys_.size());
+    near_.resize(keys_.size());
     for (std::size_t i = 0; i < keys_.size(); ++i) starts_[i] = keys_[i].bounds.min.x;
     IndexCells();
   }
@@ -93,6 +98,21 @@ class Physics::Lane {
     Bounds bounds;
     std::uint32_t entry;
   };
+
+  // Sorts by insertion, but gives up once that has moved the keys far: then a full sort costs less.
+  bool SettleNearlySorted() {
+    std::size_t moved = 0;
+    for (std::size_t i = 1; i < keys_.size(); ++i) {
+      const Key key = keys_[i];
+      std::size_t at = i;
+      for (; at > 0 && keys_[at - 1].bounds.min.x > key.bounds.min.x; --at)
+        keys_[at] = keys_[at - 1];
+      keys_[at] = key;
+      moved += i - at;
+      if (moved > 8 * keys_.size()) return false;
+    }
+    return true;
+  }
 
   // Cuts the lane into as many stretches as it has entries, and notes where each begins among
   // them: then finding a place costs a look-up and a search of a stretch, nearly always short.
