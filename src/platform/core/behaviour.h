@@ -110,8 +110,8 @@ class Behaviour : public Tracked {
   // Wakes, enables or disables, as the flags of this and its object now demand.
   void Refresh();
 
-  // The flags share the first cache line with the table of virtual functions, which a pass over
-  // the rosters reads too, and the object the second with the first fields of the subclass.
+  // The flags beside the table of virtual functions, which a pass over the rosters reads too, and
+  // the object beside the first fields of the subclass.
   bool enabled_ = true;
   bool live_ = false;
   bool woken_ = false;

@@ -219,7 +219,7 @@ void Object::MarkStale() {
 }
 
 void Object::UpdateTransform() const {
-  if (driven_) driver_->BeforeRead();
+  if (driver_) driver_->BeforeRead();
   if (!stale_) return;
   const Affine outer = parent_ ? parent_->Transform() : Affine{};
   world_ = outer * Affine::From({local_.pos + animation_.pos, local_.rot + animation_.rot,
@@ -228,7 +228,7 @@ void Object::UpdateTransform() const {
 }
 
 Vec2 Object::LocalPosition() const {
-  if (driven_) driver_->BeforeRead();
+  if (driver_) driver_->BeforeRead();
   return local_.pos;
 }
 
@@ -237,9 +237,9 @@ void Object::Drive(Vec2 localPosition) {
 }
 
 void Object::SetLocalPosition(Vec2 position) {
-  if (driven_) driver_->BeforeRead();
+  if (driver_) driver_->BeforeRead();
   Drive(position);
-  if (driven_) driver_->AfterMove();
+  if (driver_) driver_->AfterMove();
 }
 
 void Object::SetLocalRotation(float degrees) {
@@ -262,7 +262,7 @@ float Object::Rotation() const {
 }
 
 Vec2 Object::WorldScale() const {
-  if (driven_) driver_->BeforeRead();
+  if (driver_) driver_->BeforeRead();
   return local_.scale * animation_.scale * (parent_ ? parent_->WorldScale() : Vec2{1, 1});
 }
 

@@ -95,16 +95,13 @@ class Object final : public Tracked {
   void SetRotation(float degrees);
   void Move(Vec2 worldOffset) { SetPosition(Position() + worldOffset); }
   const Affine& Transform() const {
-    if (driven_ || stale_) UpdateTransform();
+    if (driver_ || stale_) UpdateTransform();
     return world_;
   }
   // What an animator lays over the local pose.
   const Pose& Animation() const { return animation_; }
   void SetAnimation(const Pose& pose);
-  void SetDriver(TransformDriver* driver) {
-    driver_ = driver;
-    driven_ = driver;
-  }
+  void SetDriver(TransformDriver* driver) { driver_ = driver; }
   TransformDriver* Driver() const { return driver_; }
   // For the driver itself: moves without telling it.
   void Drive(Vec2 localPosition);
@@ -188,22 +185,22 @@ class Object final : public Tracked {
     for (const Object* child : children_) child->Collect(all, inactiveToo);
   }
 
-  // Together, what the walks of every frame read: after the tag, the flags and the world
-  // transform, which are all that the trigger step needs, then what working it out or moving needs.
+  // Together, what the walks of every frame read: after the tag, what a read of the world
+  // transform needs, which is all that the trigger step needs, then what working it out or moving
+  // needs besides.
   mutable bool stale_ = true;
   bool doomed_ = false;  // on this one or an ancestor
-  bool driven_ = false;  // driver_ is set
   bool activeSelf_ = true;
   bool active_ = false;
   bool condemned_ = false;  // Destroy was called on this one
   bool retired_ = false;
   bool kept_ = false;
+  TransformDriver* driver_ = nullptr;
   mutable Affine world_;
   Object* parent_ = nullptr;
   Pose local_;
   Pose animation_;
   std::vector<Object*> children_;  // owned
-  TransformDriver* driver_ = nullptr;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
   bool onStage_ = false;  // a root of the scene, as opposed to a template's own copy
 };

@@ -46,9 +46,9 @@ class Collider final : public Behaviour {
   };
   Shape CurrentShape() const;
 
-  // What the trigger step reads of every collider in every step, on the cache line of the object
-  // and the fields above; then what it reads of a sensor.
-  std::int16_t tagIndex_ = -1;  // small, to leave room on that line
+  // What the trigger step reads of every collider in every step, beside the object and the fields
+  // above; then what it reads of a sensor.
+  int tagIndex_ = -1;
   bool examined_ = false;
   std::uint64_t sensedTags_ = 0;
   std::uint64_t serial_ = 0;

@@ -265,7 +265,7 @@ void Physics::Examine(Collider& collider) {
     world.tags.push_back(collider.Tag());
     world.lanes.emplace_back();
   }
-  collider.tagIndex_ = static_cast<std::int16_t>(IndexOf(world.tags, collider.Tag()));
+  collider.tagIndex_ = IndexOf(world.tags, collider.Tag());
   collider.body_ = collider.object()->GetInParents<Body>();
   collider.listeners_.attachments = 0;
   collider.sensedTags_ = 0;
