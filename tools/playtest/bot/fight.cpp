@@ -26,6 +26,12 @@ constexpr int kLongestLevelFrames = 30 * 60 * 60;
 
 LevelState State() { return LevelManager::Instance()->CurrLVState(); }
 
+// A tower room ends on its clock, perhaps between the two halves of a move; a click meant for a
+// cell would then land on the buttons of the victory panel and take the game on to the next room.
+void ClickField(Playthrough& play, Vec2 point) {
+  if (State() == LevelState::Prepare || State() == LevelState::Fight) ClickWorld(play, point);
+}
+
 bool HandIsBusy() {
   const UIManager& ui = *UIManager::Instance();
   return ui.currCard || ui.ElementalBurstIcon->IsUsing() || ui.TuvrikRetreat->IsUsing() ||
@@ -43,7 +49,7 @@ bool PlayCard(Playthrough& play, const Field& field) {
   } else if (!TryClick(play, card->object())) {
     return false;
   }
-  ClickWorld(play, placing->cell->position);
+  ClickField(play, placing->cell->position);
   return true;
 }
 
@@ -52,15 +58,15 @@ bool Burst(Playthrough& play, const Field& field) {
   const Ref<网格> cell = ChooseBurst(field);
   if (!cell) return false;
   Tap(play, Key::Q);
-  ClickWorld(play, cell->position);
+  ClickField(play, cell->position);
   return true;
 }
 
 bool Shoot(Playthrough& play, const Field& field) {
   const std::optional<Shot> shot = ChooseShot(field);
   if (!shot) return false;
-  ClickWorld(play, shot->from->position);
-  if (shot->at) ClickWorld(play, shot->at->position);
+  ClickField(play, shot->from->position);
+  if (shot->at) ClickField(play, shot->at->position);
   return true;
 }
 
@@ -70,7 +76,7 @@ bool CallGod(Playthrough& play, const Field& field) {
   const Ref<Object> god = Object::Find("Ylmergo");
   const Ref<Object> icon = god ? god->Descendant("icon") : nullptr;
   if (!icon || !icon->Active()) return false;
-  ClickWorld(play, icon->Position());
+  ClickField(play, icon->Position());
   return true;
 }
 
@@ -79,7 +85,7 @@ bool Walk(Playthrough& play, const Field& field) {
   const Ref<网格> cell = ChooseTravellerCell(field);
   if (!cell || cell == field.traveller->currGrid) return false;
   Tap(play, Key::LeftAlt);
-  ClickWorld(play, cell->position);
+  ClickField(play, cell->position);
   return true;
 }
 
