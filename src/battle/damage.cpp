@@ -1,5 +1,9 @@
 #include "battle/damage.h"
 
+#include <algorithm>
+#include <array>
+#include <bitset>
+
 #include "battle/player_manager.h"
 #include "battle/reaction_words.h"
 #include "battle/run_buffs.h"
@@ -64,6 +68,55 @@ float WindWalkDamage(const Hurt& hurt) {
   return hurt.hurtValue;
 }
 
+// The buffs, artifact sets and weapons that the formula for a monster asks about.
+enum Perk {
+  固定伤害,
+  Kelmorv,
+  Gorvantel,
+  战狂,
+  Zinvallo,
+  Yotchel,
+  教官,
+  Plomvet,
+  Ispadu,
+  Ebzarith,
+  Gotrezza,
+  Cladrun,
+  Ugrath鼓舞领域,
+  BrudnayQ,
+  Femquor,
+  Tebulon,
+  kPerkCount
+};
+constexpr std::array<std::string_view, kPerkCount> kPerkNames = {
+    "固定伤害",       "Kelmorv",  "Gorvantel", "战狂",     "Zinvallo", "Yotchel",
+    "教官",           "Plomvet",  "Ispadu",    "Ebzarith", "Gotrezza", "Cladrun",
+    "Ugrath鼓舞领域", "BrudnayQ", "Femquor",   "Tebulon"};
+
+// Which perks a hit carries. A hit asks about eight of them or more, so its names and its
+// attacker's are each matched once, rather than every perk looked up in all of them.
+class Perks {
+ public:
+  Perks(const Hurt& hurt, const 角色基类* attacker, std::string_view weapon) {
+    for (const std::string& buff : hurt.buffs) Add(buff);
+    if (!attacker) return;
+    Add(attacker->artifact);
+    Add(weapon);
+    for (const auto& [buff, secondsLeft] : attacker->buffs) Add(buff);
+  }
+
+  bool Has(Perk perk) const { return held_.test(perk); }
+
+ private:
+  void Add(std::string_view name) {
+    if (name.empty()) return;  // as an artifact set or weapon often is: no need to try each perk
+    const auto found = std::ranges::find(kPerkNames, name);
+    if (found != kPerkNames.end()) held_.set(found - kPerkNames.begin());
+  }
+
+  std::bitset<kPerkCount> held_;
+};
+
 // One hit on a monster, factor by factor. Some factors tag the hit or weaken the monster, which
 // later ones then see.
 class AkumaFormula {
@@ -74,11 +127,12 @@ class AkumaFormula {
         target_(hurt.akuma),
         weapon_(attacker_ && attacker_->IsTraveller()
                     ? std::string_view(PlayerManager::Instance()->TravllerWeapon)
-                    : std::string_view()) {}
+                    : std::string_view()),
+        perks_(hurt, attacker_.get(), weapon_) {}
 
   float Damage() {
     float damage = hurt_.hurtValue;
-    const bool boosted = attacker_ && !Has("固定伤害");
+    const bool boosted = attacker_ && !Has(固定伤害);
     if (boosted) damage = attacker_->atkBonus * damage;
     if (boosted) damage = ElementAndKindBonus() * damage;
     damage = Explosion() * damage;
@@ -95,11 +149,7 @@ class AkumaFormula {
 
  private:
   // A buff of the hit or of the attacker, or the attacker's artifact set or weapon.
-  bool Has(std::string_view name) const {
-    if (Contains(hurt_.buffs, name)) return true;
-    return attacker_ &&
-           (attacker_->artifact == name || weapon_ == name || attacker_->HasBuff(name));
-  }
+  bool Has(Perk perk) const { return perks_.Has(perk); }
   bool Is(HurtType type) const { return hurt_.hurtTypes.Has(type); }
   bool IsAny(HurtTypes types) const { return hurt_.hurtTypes.HasAny(types); }
   bool IsSwirlOf(Element element) const { return Is(Swirl) && hurt_.element == element; }
@@ -113,7 +163,7 @@ class AkumaFormula {
     if (entry == attacker_->ElementDamageBonus.end()) return 1;
     float bonus = entry->second;
     if (const std::optional<float> kind = KindBonus()) bonus += *kind - 1;
-    if (Has("Kelmorv") && !attacker_->shields.Empty()) bonus += 0.2f;
+    if (Has(Kelmorv) && !attacker_->shields.Empty()) bonus += 0.2f;
     return bonus;
   }
 
@@ -127,17 +177,17 @@ class AkumaFormula {
 
   float CritRate() const {
     float rate = attacker_->critRate;
-    if (target_ && Has("Gorvantel")) {
+    if (target_ && Has(Gorvantel)) {
       if (target_->HasElement(冰)) rate += 0.1f;
       if (target_->HasElement(冻结)) rate += 0.2f;
     }
-    if (Has("战狂") && attacker_->Hp() < 0.7f * attacker_->actMaxHp) rate += 0.2f;
+    if (Has(战狂) && attacker_->Hp() < 0.7f * attacker_->actMaxHp) rate += 0.2f;
     return rate;
   }
 
   float Critical() {
     if (Is(ElementReaction)) return 1;
-    const bool certain = Has("Zinvallo");
+    const bool certain = Has(Zinvallo);
     const float percent = certain ? 100 : CritRate() * 100;
     if (percent <= float(RandomInt(0, 100))) return 1;
     hurt_.hurtTypes.Add(Crit);
@@ -145,7 +195,7 @@ class AkumaFormula {
   }
 
   float Explosion() const {
-    if (!Is(Boom) || !Has("Yotchel")) return 1;
+    if (!Is(Boom) || !Has(Yotchel)) return 1;
     Weaken(火, -0.2f, "Yotchel");
     return 1.2f;
   }
@@ -169,33 +219,33 @@ class AkumaFormula {
 
   float ReactionBonus() const {
     if (!Is(ElementReaction)) return 1;
-    float bonus = Has("教官") ? 1.4f : 1;
-    if (Has("Plomvet") && Is(Swirl)) {
+    float bonus = Has(教官) ? 1.4f : 1;
+    if (Has(Plomvet) && Is(Swirl)) {
       bonus += 0.5f;
       Weaken(风, -0.2f, "Plomvet");
       if (hurt_.element != 风) Weaken(hurt_.element, -0.2f, "Plomvet染色");
     }
     const HurtTypes thunder{Superconduct, Overloaded, Electro_Charged, WaterElectro_Charged};
-    if (Has("Ispadu") && (IsSwirlOf(雷) || IsAny(thunder))) bonus += 0.3f;
-    if (Has("Ebzarith") && (IsSwirlOf(火) || IsAny({Overloaded, Vaporize, Melt}))) bonus += 0.3f;
-    if (Has("Gotrezza") && (IsSwirlOf(水) || IsAny({Electro_Charged, Vaporize}))) bonus += 0.3f;
-    if (Has("Cladrun") && Is(Overloaded)) {
+    if (Has(Ispadu) && (IsSwirlOf(雷) || IsAny(thunder))) bonus += 0.3f;
+    if (Has(Ebzarith) && (IsSwirlOf(火) || IsAny({Overloaded, Vaporize, Melt}))) bonus += 0.3f;
+    if (Has(Gotrezza) && (IsSwirlOf(水) || IsAny({Electro_Charged, Vaporize}))) bonus += 0.3f;
+    if (Has(Cladrun) && Is(Overloaded)) {
       bonus += 0.5f;
       Weaken(火, -0.2f, "Cladrun火");
       Weaken(雷, -0.2f, "Cladrun雷");
     }
-    if (Has("固定伤害")) return bonus;
+    if (Has(固定伤害)) return bonus;
 
     if (Buff管理器::Has("魔术技巧")) bonus += 0.3f;
-    if (IsAny({Vaporize, Melt}) && Has("Ugrath鼓舞领域")) bonus += 0.5f;
+    if (IsAny({Vaporize, Melt}) && Has(Ugrath鼓舞领域)) bonus += 0.5f;
     if (IsAny({Vaporize, Melt}) && Buff管理器::Has("熔融之火")) bonus += 0.5f;
-    if (Is(Swirl) && Has("BrudnayQ")) bonus += 0.5f;
+    if (Is(Swirl) && Has(BrudnayQ)) bonus += 0.5f;
     return bonus;
   }
 
   void AfterEffects(float damage) const {
-    if (Has("Femquor")) Weaken(岩, -0.3f, "Femquor");
-    if (target_ && hurt_.element != 物理 && Has("Tebulon")) {
+    if (Has(Femquor)) Weaken(岩, -0.3f, "Femquor");
+    if (target_ && hurt_.element != 物理 && Has(Tebulon)) {
       target_->Hurt({.value = 0.2f * damage, .character = attacker_, .buffs = hurt_.buffs});
     }
   }
@@ -209,6 +259,7 @@ class AkumaFormula {
   const Ref<角色基类> attacker_;
   const Ref<魔物基类> target_;
   const std::string_view weapon_;  // only the traveller has one
+  const Perks perks_;
 };
 
 }  // namespace
