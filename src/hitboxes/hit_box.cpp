@@ -42,7 +42,11 @@ bool HitBox::Senses(std::string_view tag) const {
 }
 
 AuraBearer* HitBox::TargetOf(const Collider& other) const {
-  return Senses(other.Tag()) ? other.object()->Peek<AuraBearer>() : nullptr;
+  if (!Senses(other.Tag())) return nullptr;
+  for (const auto& behaviour : other.RawObject()->Behaviours()) {
+    if (AuraBearer* target = CastByClass<AuraBearer>(*behaviour)) return target;
+  }
+  return nullptr;
 }
 
 bool HitBox::ReachesAir() const { return canHurtAir || (character && character->height != 0); }

@@ -5,6 +5,15 @@ namespace {
 
 using Templates = ProbeTest;
 
+// An interface ahead of the Behaviour base, so that a cast to it has to move the pointer.
+class Marker {
+ public:
+  virtual ~Marker() = default;
+  int mark = 7;
+};
+class MarkedProbe final : public Marker, public Probe {};
+REGISTER_TYPE(MarkedProbe, Probe);
+
 TEST_F(Templates, ExtendsMergesRemovesAndFoldsASubclassIntoItsBase) {
   WriteContent("templates/units.yaml", R"(
 family:
@@ -85,6 +94,19 @@ struct Prices : Resource {
   static void Describe(Type<Prices>& type) { type.Field("list", &Prices::list); }
   std::vector<int> list;
 };
+
+TEST_F(Templates, ACastByClassAgreesWithDynamicCastEachTime) {
+  const auto object = Make("unit: {MarkedProbe: {}, LifeProbe: {}}");
+  Behaviour& marked = *object->Behaviours()[0];
+  Behaviour& plain = *object->Behaviours()[1];
+  for (int time = 0; time < 2; ++time) {  // the first finds the answers, the second reads them
+    EXPECT_EQ(CastByClass<Marker>(marked), dynamic_cast<Marker*>(&marked));
+    EXPECT_EQ(CastByClass<Marker>(marked)->mark, 7);
+    EXPECT_EQ(CastByClass<Probe>(marked), dynamic_cast<Probe*>(&marked));
+    EXPECT_EQ(CastByClass<Marker>(plain), nullptr);
+    EXPECT_EQ(CastByClass<Probe>(plain), dynamic_cast<Probe*>(&plain));
+  }
+}
 
 TEST_F(Templates, ResourcesComeByPathAndOnlyFromTheContentFolder) {
   WriteContent("prices.yaml", "list: [1, 2]");

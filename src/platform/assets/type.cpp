@@ -57,6 +57,7 @@ detail::Registration::Registration(std::string_view name, const std::type_info& 
                                    const std::type_info& base, void (*describe)(TypeInfo&)) {
   Entry& entry = registry().byType[type];
   entry.info.name = name;
+  entry.info.number = registry().byType.size() - 1;
   entry.base = &base;
   entry.describe = describe;
   if (!registry().byName.emplace(name, &entry).second) {

@@ -55,6 +55,7 @@ class TypeInfo {
   static Names AllNames();
 
   std::string_view name;
+  std::size_t number = 0;  // among the behaviours' classes, counting from 0
   const TypeInfo* base = nullptr;
   Behaviour* (*create)() = nullptr;  // null for an abstract class
   unsigned callbacks = 0;
@@ -71,6 +72,35 @@ class TypeInfo {
   std::optional<std::string> Show(const void* self, std::string_view name) const;
   void Load(void* self, const Data& data, Object* owner) const;
 };
+
+namespace detail {
+
+// Where a behaviour of one class keeps its T, from its Behaviour base, if it is one.
+struct BaseOffset {
+  bool known = false;
+  bool found = false;
+  std::ptrdiff_t offset = 0;
+};
+
+}  // namespace detail
+
+// The same as dynamic_cast<T*>, and quicker for the units that every contact asks after: the
+// library's walk up the bases compares type names, so each class's answer is kept by its number.
+template <class T>
+T* CastByClass(Behaviour& behaviour) {
+  static std::vector<detail::BaseOffset> offsets;
+  const std::size_t number = behaviour.type().number;
+  if (number >= offsets.size()) offsets.resize(number + 1);
+  detail::BaseOffset& entry = offsets[number];
+  char* const start = reinterpret_cast<char*>(&behaviour);
+  if (!entry.known) {
+    T* const cast = dynamic_cast<T*>(&behaviour);
+    entry = {.known = true,
+             .found = cast != nullptr,
+             .offset = cast ? reinterpret_cast<char*>(cast) - start : 0};
+  }
+  return entry.found ? reinterpret_cast<T*>(start + entry.offset) : nullptr;
+}
 
 // The described method of that name on one of the object's behaviours.
 struct BoundMethod {
