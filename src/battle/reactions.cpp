@@ -293,10 +293,16 @@ void 元素反应管理器::教官(const AuraBearer& target) const {
 
 void 元素反应管理器::ElementLogoUpdate(Ref<Object> column, const Elements& elements) {
   if (!column || column->Doomed()) return;
+  // Each icon asks after two elements: one pass over the aura answers them all.
+  unsigned present = 0;
+  for (const Element element : elements) present |= 1u << static_cast<int>(element);
+  const auto has = [present](Element element) {
+    return (present >> static_cast<int>(element) & 1) != 0;
+  };
   std::array<const Template*, std::size(kIcons)> pictures{};
   std::size_t count = 0;
   for (const Icon& icon : kIcons) {
-    if (!Contains(elements, icon.element) || Contains(elements, icon.hiddenBy)) continue;
+    if (!has(icon.element) || (icon.hiddenBy && has(*icon.hiddenBy))) continue;
     if (const Template* picture = Conf().*icon.picture) pictures[count++] = picture;
   }
   const std::span wanted(pictures.data(), count);
