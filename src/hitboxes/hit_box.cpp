@@ -42,11 +42,7 @@ bool HitBox::Senses(std::string_view tag) const {
 }
 
 AuraBearer* HitBox::TargetOf(const Collider& other) const {
-  if (!Senses(other.Tag())) return nullptr;
-  for (const auto& behaviour : other.RawObject()->Behaviours()) {
-    if (AuraBearer* target = CastByClass<AuraBearer>(*behaviour)) return target;
-  }
-  return nullptr;
+  return Senses(other.Tag()) ? PeekByClass<AuraBearer>(*other.RawObject()) : nullptr;
 }
 
 bool HitBox::ReachesAir() const { return canHurtAir || (character && character->height != 0); }

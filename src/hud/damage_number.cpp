@@ -26,9 +26,8 @@ void 伤害数字::Describe(Type<伤害数字>& type) {
 
 Ref<伤害数字> 伤害数字::Create(Vec2 position) {
   const Ref<UIManager> ui = UIManager::Instance();
-  return ui->Numbers()
-      .Instantiate({.parent = ui->BarLayer(), .position = position})
-      ->Get<伤害数字>();
+  return PeekByClass<伤害数字>(
+      *ui->Numbers().Instantiate({.parent = ui->BarLayer(), .position = position}));
 }
 
 void 伤害数字::ShowHurtNum(int hurtValue, std::string_view element, bool UpOrDown, bool isShield,

@@ -102,6 +102,15 @@ T* CastByClass(Behaviour& behaviour) {
   return entry.found ? reinterpret_cast<T*>(start + entry.offset) : nullptr;
 }
 
+// Object::Peek by CastByClass.
+template <class T>
+T* PeekByClass(const auto& object) {
+  for (const auto& behaviour : object.Behaviours()) {
+    if (T* found = CastByClass<T>(*behaviour)) return found;
+  }
+  return nullptr;
+}
+
 // The described method of that name on one of the object's behaviours.
 struct BoundMethod {
   Behaviour* behaviour = nullptr;
