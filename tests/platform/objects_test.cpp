@@ -27,6 +27,17 @@ TEST_F(Objects, DestructionWaitsForTheEndOfTheFrame) {
   EXPECT_FALSE(parent || child);
 }
 
+TEST_F(Objects, SiblingsThatEndTogetherLeaveTheOthersInOrder) {
+  const auto parent = Make("row: {}");
+  for (int i = 0; i < 12; ++i) Object::Create(std::to_string(i), parent);
+  // Neighbours in a run, one before them and the last: each found in its own way.
+  for (const int gone : {5, 6, 7, 1, 11, 0, 9}) parent->RawChildren()[gone]->Destroy();
+  Frames();
+  std::string left;
+  for (const Object* child : parent->RawChildren()) left += child->name + " ";
+  EXPECT_EQ(left, "2 3 4 8 10 ");
+}
+
 TEST_F(Objects, ADeadRefEndsOnlyItsOwnCallback) {
   const auto first = Make("a: {LifeProbe: {}}")->Get<Probe>();
   Make("b: {LifeProbe: {}}");

@@ -116,8 +116,17 @@ void Object::Link(Object* parent) {
 
 void Object::Unlink() {
   std::vector<Object*>& siblings = parent_ ? parent_->children_ : Stage::MutableRoots();
-  // From the back: the young leave soonest.
-  siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+  // The young leave soonest, so one search goes from the back. When hundreds of damage numbers end
+  // together, each is where the one before it left or a little after, so the other goes on from
+  // there.
+  static std::size_t lastPlace = 0;
+  const std::size_t count = siblings.size();
+  std::size_t ahead = std::min(lastPlace, count - 1), behind = count;
+  while (siblings[ahead] != this && siblings[--behind] != this) {
+    if (++ahead == count) ahead = 0;
+  }
+  lastPlace = siblings[ahead] == this ? ahead : behind;
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(lastPlace));
   parent_ = nullptr;
   onStage_ = false;
 }
