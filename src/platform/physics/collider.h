@@ -47,23 +47,23 @@ class Collider final : public Behaviour {
   Shape CurrentShape() const;
 
   // What the trigger step reads of every collider in every step, beside the object and the fields
-  // above; then what it reads of a sensor.
+  // above; then what it reads of a sensor, and last what it reads of one whose contacts change.
   int tagIndex_ = -1;
   bool examined_ = false;
+  unsigned callbacks_ = 0;
   std::uint64_t sensedTags_ = 0;
   std::uint64_t serial_ = 0;
   Ref<Body> body_;
+  std::vector<Party> touching_;  // by serial
   // The behaviours that hear this collider's contacts, gathered from the objects when first
   // needed, and again once a behaviour has been attached anywhere since.
   struct Listeners {
     static constexpr int kRoom = 4;
-    std::array<Ref<Behaviour>, kRoom> all;
     std::uint64_t attachments = 0;  // Object::Attachments() when they were gathered
     int count = -1;                 // -1 when there are more than there is room for
     int own = 0;                    // how many of them are on this collider's object
+    std::array<Ref<Behaviour>, kRoom> all;
   } listeners_;
-  std::vector<Party> touching_;  // by serial
-  unsigned callbacks_ = 0;
   int place_ = -1;
 };
 
