@@ -47,6 +47,7 @@ class Physics::Lane {
     Shape shape;
     Party party;
     const Body* body;
+    const Object* object;
   };
 
   void Clear() {
@@ -160,6 +161,7 @@ class Physics::Lane {
 struct Physics::Contact {
   Party sensor;
   Party other;
+  const Object* otherObject;  // for those that were met in this step
   TypeInfo::Callback kind;
 };
 
@@ -183,9 +185,11 @@ struct Physics::State {
   std::uint64_t sensedTags = 0;
   std::uint64_t lastSerial = 0;
   bool anyLeft = false;
+  std::uint64_t switchOffs = 0;  // of colliders, ever
+  std::uint64_t switchOffsBeforeTracking = 0;
   std::vector<Contact> contacts;
   std::vector<Sensor> sensors;  // of this step, in the order they were enabled
-  std::vector<Party> found;
+  std::vector<const Lane::Entry*> found;
 };
 
 Physics::State& Physics::state() {
@@ -208,6 +212,7 @@ void Physics::Step() {
     world.sensors.clear();
   };
   restart();
+  world.switchOffsBeforeTracking = world.switchOffs;
   world.colliders.ForEach([&](Collider& collider) {
     if (!collider.examined_ || world.tags[collider.tagIndex_] != collider.Tag()) {
       examined = true;
@@ -235,26 +240,27 @@ void Physics::ForEachListener(Collider& sensor, F&& visit) {
   Collider::Listeners& listeners = sensor.listeners_;
   const Object* own = sensor.RawObject();
   const Body* body = sensor.body_.get();
-  const Object* above = body ? body->RawObject() : nullptr;
+  // The body's object is looked at only when the lists are walked, which is seldom.
+  const auto walk = [&](const Behaviour* after, auto&& visitor) {
+    WalkListeners(own, body ? body->RawObject() : nullptr, after, visitor);
+  };
   if (listeners.attachments != Object::Attachments()) {
     listeners = {.attachments = Object::Attachments(), .count = 0};
-    WalkListeners(own, above, nullptr, [&](Behaviour& listener) {
+    walk(nullptr, [&](Behaviour& listener) {
       if (listeners.count == Collider::Listeners::kRoom) listeners.count = -1;
       if (listeners.count < 0) return;
       listeners.own += listener.RawObject() == own;
       listeners.all[listeners.count++] = &listener;
     });
   }
-  if (listeners.count < 0) return WalkListeners(own, above, nullptr, visit);
+  if (listeners.count < 0) return walk(nullptr, visit);
   // Those on a body that has been removed since are heard no more.
   const int heard = body ? listeners.count : listeners.own;
   for (int i = 0; i < heard; ++i) {
     Behaviour* listener = listeners.all[i].get();
     if (!listener) continue;
     visit(*listener);
-    if (listeners.attachments != Object::Attachments()) {
-      return WalkListeners(own, above, listener, visit);
-    }
+    if (listeners.attachments != Object::Attachments()) return walk(listener, visit);
   }
 }
 
@@ -298,7 +304,10 @@ void Physics::Track(Collider& collider) {
                              .touching = collider.touching_,
                              .stays = (collider.callbacks_ & TypeInfo::kStay) != 0});
   }
-  if (sensed) world.lanes[collider.tagIndex_].Add({.shape = shape, .party = party, .body = body});
+  if (sensed) {
+    world.lanes[collider.tagIndex_].Add(
+        {.shape = shape, .party = party, .body = body, .object = collider.RawObject()});
+  }
 }
 
 void Physics::FindContacts(const Sensor& sensor) {
@@ -314,28 +323,31 @@ void Physics::FindContacts(const Sensor& sensor) {
       const bool sameBody = sensor.body && other.body == sensor.body;
       if (other.party.serial != sensor.party.serial && !sameBody &&
           TouchOnTheWay(sensor.shape, travel, other.shape)) {
-        world.found.push_back(other.party);
+        world.found.push_back(&other);
       }
     });
   }
-  std::ranges::sort(world.found, {}, &Party::serial);
+  std::ranges::sort(world.found, {}, [](const Lane::Entry* met) { return met->party.serial; });
 
   // Both lists go by serial: walk them side by side.
-  const auto report = [&](const Party& other, TypeInfo::Callback kind) {
-    world.contacts.push_back({sensor.party, other, kind});
+  const auto leave = [&](const Party& other) {
+    world.contacts.push_back({sensor.party, other, nullptr, TypeInfo::kExit});
+  };
+  const auto meet = [&](const Lane::Entry& other, TypeInfo::Callback kind) {
+    world.contacts.push_back({sensor.party, other.party, other.object, kind});
   };
   const std::span<const Party> before = sensor.touching;
   auto was = before.begin();
-  for (const Party& now : world.found) {
-    for (; was != before.end() && was->serial < now.serial; ++was) report(*was, TypeInfo::kExit);
-    if (was != before.end() && was->serial == now.serial) {
+  for (const Lane::Entry* now : world.found) {
+    for (; was != before.end() && was->serial < now->party.serial; ++was) leave(*was);
+    if (was != before.end() && was->serial == now->party.serial) {
       ++was;
-      if (sensor.stays) report(now, TypeInfo::kStay);
+      if (sensor.stays) meet(*now, TypeInfo::kStay);
     } else {
-      report(now, TypeInfo::kEnter);
+      meet(*now, TypeInfo::kEnter);
     }
   }
-  for (; was != before.end(); ++was) report(*was, TypeInfo::kExit);
+  for (; was != before.end(); ++was) leave(*was);
 }
 
 bool Physics::Touch(const Shape& a, const Shape& b) {
@@ -384,6 +396,7 @@ bool Physics::Present(const Party& party) {
 
 // Earlier callbacks may have switched off, reused or doomed either party.
 void Physics::Deliver(const Contact& contact) {
+  const State& world = state();
   if (!Present(contact.sensor) || contact.sensor.collider->RawObject()->Doomed()) return;
   Collider& sensor = *contact.sensor.collider;
   const auto at =
@@ -393,14 +406,19 @@ void Physics::Deliver(const Contact& contact) {
     sensor.touching_.erase(at);
     if (!contact.other.collider) return;
   } else {
-    if (!Present(contact.other) || contact.other.collider->RawObject()->Doomed()) return;
+    // Nothing is freed before the frame's end, and a serial changes only when its collider is
+    // switched off: while none has been since the colliders were tracked, the other is there still.
+    const bool surelyPresent = world.switchOffs == world.switchOffsBeforeTracking;
+    if (!(surelyPresent || Present(contact.other)) || contact.otherObject->Doomed()) return;
     if (contact.kind == TypeInfo::kEnter) sensor.touching_.insert(at, contact.other);
     callback =
         contact.kind == TypeInfo::kEnter ? &Behaviour::OnTriggerEnter : &Behaviour::OnTriggerStay;
   }
   Collider& other = *contact.other.collider;
+  // A collider's object never changes: that of one met in this step is read without the collider.
+  const std::string& tag = contact.otherObject ? contact.otherObject->tag : other.Tag();
   ForEachListener(sensor, [&](Behaviour& listener) {
-    if (!listener.Live() || !listener.Senses(other.Tag())) return;
+    if (!listener.Live() || !listener.Senses(tag)) return;
     Guarded(&listener, "a trigger callback", [&] { (listener.*callback)(other); });
   });
 }
@@ -411,7 +429,7 @@ void Physics::DeliverExits() {
     world.colliders.ForEach([&world](Collider& sensor) {
       for (const Party& other : sensor.touching_) {
         if (Present(other)) continue;
-        world.contacts.push_back({{&sensor, sensor.serial_}, other, TypeInfo::kExit});
+        world.contacts.push_back({{&sensor, sensor.serial_}, other, nullptr, TypeInfo::kExit});
       }
     });
     for (const Contact& contact : world.contacts) Deliver(contact);
@@ -456,6 +474,7 @@ void Collider::OnDisable() {
   serial_ = 0;
   touching_.clear();
   Physics::state().anyLeft = true;
+  ++Physics::state().switchOffs;
   Physics::state().colliders.Remove(place_);
 }
 
