@@ -109,6 +109,37 @@ TEST_F(Triggers, ListenersAreTheBehavioursOfTheMoment) {
   EXPECT_EQ(Probe::Story(), "s:exit-t s:exit-t");
 }
 
+// Whatever rows the targets lie in, a sensor meets exactly those whose bounds it overlaps.
+TEST_F(Triggers, ASensorMeetsTheTargetsOfEveryRowItReaches) {
+  for (int row = 0; row < 4; ++row) {
+    Make(fmt::format("r{}: {{tag: Target, pos: [0, {}], Collider: {{}}}}", row, 1.5f * row));
+  }
+  const auto tip = sensor->Child("tip")->Get<Collider>();
+  struct Case {
+    Vec2 at;
+    Vec2 size;
+    std::string story;
+  };
+  const Case cases[] = {
+      {{0, 0.55f}, {0.5f, 0.2f}, "s:enter-r0"},
+      {{0, 2.05f}, {0.5f, 0.2f}, "s:enter-r1"},
+      {{0, 2.25f}, {0.5f, 0.2f}, ""},
+      {{0, 2.45f}, {0.5f, 0.2f}, "s:enter-r2"},
+      {{0, 2.25f}, {0.5f, 4}, "s:enter-r0 s:enter-r1 s:enter-r2 s:enter-r3"},
+      {{0.7f, 0}, {0.5f, 0.2f}, "s:enter-r0"},
+      {{1, 0}, {0.5f, 0.2f}, ""},
+  };
+  for (const Case& each : cases) {
+    sensor->SetPosition({50, 50});
+    Frames();
+    Probe::Story();
+    tip->size = each.size;
+    sensor->SetPosition(each.at);
+    Frames();
+    EXPECT_EQ(Probe::Story(), each.story) << each.at.x << ", " << each.at.y;
+  }
+}
+
 TEST_F(Triggers, ContactsStopAtTheNearestBody) {
   sensor->Child("tip")->Add<Body>();
   Target("t");

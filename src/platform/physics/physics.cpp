@@ -1,5 +1,6 @@
 #include "platform/physics/physics.h"
 
+#include <limits>
 #include <span>
 
 #include <box2d/b2_circle_shape.h>
@@ -37,8 +38,9 @@ void WalkListeners(const Object* own, const Object* above, const Behaviour* afte
 
 }  // namespace
 
-// The colliders of one tag, from left to right. The field is long and flat, so this finds
-// neighbours sooner than a tree would, and costs less to keep when everything moves.
+// The colliders of one tag, in bands across the field and from left to right within a band. The
+// field is long and flat, so this finds neighbours sooner than a tree would, and costs less to keep
+// when everything moves.
 class Physics::Lane {
  public:
   // What a sensor needs of a collider it may touch, so that it need not look at the collider
@@ -50,111 +52,185 @@ class Physics::Lane {
     const Object* object;
   };
 
-  void Clear() {
-    entries_.clear();
-    widest_ = 0;
-  }
+  void Clear() { entries_.clear(); }
   void Add(const Entry& entry) {
-    if (std::isnan(entry.shape.bounds.min.x)) return;
-    entries_.push_back(entry);
-    widest_ = std::max(widest_, entry.shape.bounds.Size().x);
+    if (!std::isnan(entry.shape.bounds.min.x)) entries_.push_back(entry);
   }
-  // Begins from the order of the last step, which is nearly right again while the same colliders
-  // come in the same order and move little.
   void Sort() {
-    if (keys_.size() != entries_.size()) {
-      keys_.resize(entries_.size());
-      for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i].entry = static_cast<std::uint32_t>(i);
-    }
-    for (Key& key : keys_) key.bounds = entries_[key.entry].shape.bounds;
-    if (!SettleNearlySorted()) {
-      std::ranges::sort(keys_, {}, [](const Key& key) { return key.bounds.min.x; });
-    }
-    starts_.resize(keys_.size());
-    near_.resize(keys_.size());
-    for (std::size_t i = 0; i < keys_.size(); ++i) starts_[i] = keys_[i].bounds.min.x;
-    IndexCells();
+    Divide();
+    for (Band& band : bands_) band.Sort(entries_);
+    near_.resize(entries_.size());
   }
 
-  // Without branches on the data but the one that ends the walk: in a crowd, wrong guesses would
-  // cost more than all the rest.
   template <class F>
   void ForEachOverlap(const Bounds& box, F&& visit) {
     std::size_t count = 0;
-    for (std::size_t at = FirstBeyond(box.min.x - widest_ - 1e-3f);
-         at < starts_.size() && starts_[at] <= box.max.x; ++at) {
-      const Bounds& bounds = keys_[at].bounds;
-      near_[count] = keys_[at].entry;
-      count +=
-          (bounds.max.x >= box.min.x) & (bounds.min.y <= box.max.y) & (bounds.max.y >= box.min.y);
+    for (const Band& band : bands_) {
+      if (band.bottom > box.max.y || band.top < box.min.y) continue;
+      count = band.Gather(box, widest_, near_, count);
     }
     for (std::size_t i = 0; i < count; ++i) visit(entries_[near_[i]]);
   }
 
  private:
-  // The entries are searched and sifted by their bounds alone, kept apart in the order of their
-  // left edges, and the search reads the left edges alone: in a crowd, a sensor passes by many
-  // more neighbours than it nearly touches.
-  struct Key {
-    Bounds bounds;
-    std::uint32_t entry;
+  // A band has every entry whose bottom edge lies in it, and knows how far they reach, so that a
+  // box is looked for only in the bands it may meet, whatever the rounding of their edges.
+  class Band {
+   public:
+    float bottom = 0;
+    float top = 0;
+
+    void Clear() {
+      members_.clear();
+      bottom = std::numeric_limits<float>::infinity();
+      top = -bottom;
+    }
+    void Add(std::uint32_t entry, const Bounds& bounds) {
+      members_.push_back(entry);
+      bottom = std::min(bottom, bounds.min.y);
+      top = std::max(top, bounds.max.y);
+    }
+
+    // Begins from the order of the last step, which is nearly right again while the same colliders
+    // come in the same order and move little.
+    void Sort(std::span<const Entry> entries) {
+      if (keys_.size() != members_.size()) {
+        keys_.resize(members_.size());
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+          keys_[i].member = static_cast<std::uint32_t>(i);
+        }
+      }
+      for (Key& key : keys_) key.bounds = entries[members_[key.member]].shape.bounds;
+      if (!SettleNearlySorted()) {
+        std::ranges::sort(keys_, {}, [](const Key& key) { return key.bounds.min.x; });
+      }
+      starts_.resize(keys_.size());
+      order_.resize(keys_.size());
+      for (std::size_t i = 0; i < keys_.size(); ++i) {
+        starts_[i] = keys_[i].bounds.min.x;
+        order_[i] = members_[keys_[i].member];
+      }
+      IndexCells();
+    }
+
+    // Adds the entries that may overlap the box to `near`, from `count` on, and returns the new
+    // count; none is wider than `widest`. Without branches on the data but the one that ends the
+    // walk: in a crowd, wrong guesses would cost more than all the rest.
+    std::size_t Gather(const Bounds& box, float widest, std::vector<std::uint32_t>& near,
+                       std::size_t count) const {
+      for (std::size_t at = FirstBeyond(box.min.x - widest - 1e-3f);
+           at < starts_.size() && starts_[at] <= box.max.x; ++at) {
+        const Bounds& bounds = keys_[at].bounds;
+        near[count] = order_[at];
+        count +=
+            (bounds.max.x >= box.min.x) & (bounds.min.y <= box.max.y) & (bounds.max.y >= box.min.y);
+      }
+      return count;
+    }
+
+   private:
+    // The members are searched and sifted by their bounds alone, kept apart in the order of their
+    // left edges, and the search reads the left edges alone: in a crowd, a sensor passes by many
+    // more neighbours than it nearly touches.
+    struct Key {
+      Bounds bounds;
+      std::uint32_t member;
+    };
+
+    // Sorts by insertion, but gives up once that has moved the keys far: then a full sort costs
+    // less.
+    bool SettleNearlySorted() {
+      std::size_t moved = 0;
+      for (std::size_t i = 1; i < keys_.size(); ++i) {
+        const Key key = keys_[i];
+        std::size_t at = i;
+        for (; at > 0 && keys_[at - 1].bounds.min.x > key.bounds.min.x; --at)
+          keys_[at] = keys_[at - 1];
+        keys_[at] = key;
+        moved += i - at;
+        if (moved > 8 * keys_.size()) return false;
+      }
+      return true;
+    }
+
+    // Cuts the band into as many stretches as it has keys, and notes where each begins among
+    // them: then finding a place costs a look-up and a search of a stretch, nearly always short.
+    void IndexCells() {
+      cells_.clear();
+      if (starts_.empty()) return;
+      cellWidth_ = (starts_.back() - starts_.front()) / static_cast<float>(starts_.size());
+      // Edges that are all equal, or infinite, are left to a search of them all.
+      if (!std::isfinite(cellWidth_) || cellWidth_ <= 0) return;
+      cells_.resize(starts_.size() + 1);
+      std::size_t at = 0;
+      for (std::size_t cell = 0; cell < cells_.size(); ++cell) {
+        while (at < starts_.size() && CellOf(starts_[at]) < cell) ++at;
+        cells_[cell] = static_cast<std::uint32_t>(at);
+      }
+    }
+    // Never less for a greater x, so that a stretch holds all the left edges of its cell.
+    std::size_t CellOf(float x) const {
+      const float cell = (x - starts_.front()) / cellWidth_;
+      return static_cast<std::size_t>(
+          std::clamp(cell, 0.f, static_cast<float>(starts_.size() - 1)));
+    }
+
+    // The first of the keys whose left edge is beyond x.
+    std::size_t FirstBeyond(float x) const {
+      if (starts_.empty() || !(x >= starts_.front())) return 0;
+      auto first = starts_.begin();
+      auto last = starts_.end();
+      if (!cells_.empty() && x < starts_.back()) {
+        const std::size_t cell = CellOf(x);
+        last = first + cells_[cell + 1];
+        first += cells_[cell];
+      }
+      return static_cast<std::size_t>(std::upper_bound(first, last, x) - starts_.begin());
+    }
+
+    std::vector<std::uint32_t> members_;  // the lane's entries, in the order they were added
+    std::vector<Key> keys_;
+    std::vector<float> starts_;         // the keys' left edges
+    std::vector<std::uint32_t> order_;  // the keys' entries
+    std::vector<std::uint32_t> cells_;  // where each stretch begins among the keys
+    float cellWidth_ = 0;
   };
 
-  // Sorts by insertion, but gives up once that has moved the keys far: then a full sort costs less.
-  bool SettleNearlySorted() {
-    std::size_t moved = 0;
-    for (std::size_t i = 1; i < keys_.size(); ++i) {
-      const Key key = keys_[i];
-      std::size_t at = i;
-      for (; at > 0 && keys_[at - 1].bounds.min.x > key.bounds.min.x; --at)
-        keys_[at] = keys_[at - 1];
-      keys_[at] = key;
-      moved += i - at;
-      if (moved > 8 * keys_.size()) return false;
+  // Bands as tall as the tallest entry, so that a flat sensor looks through two or three of them,
+  // and rows of a field hardly ever share one. There are never very many, and their edges lie at
+  // multiples of their height, so that they hold the same entries from one step to the next.
+  void Divide() {
+    constexpr float kMostBands = 16;
+    widest_ = 0;
+    float tallest = 0;
+    float lowest = std::numeric_limits<float>::infinity();
+    float highest = -lowest;
+    for (const Entry& entry : entries_) {
+      const Bounds& bounds = entry.shape.bounds;
+      widest_ = std::max(widest_, bounds.Size().x);
+      tallest = std::max(tallest, bounds.Size().y);
+      lowest = std::min(lowest, bounds.min.y);
+      highest = std::max(highest, bounds.min.y);
     }
-    return true;
-  }
-
-  // Cuts the lane into as many stretches as it has entries, and notes where each begins among
-  // them: then finding a place costs a look-up and a search of a stretch, nearly always short.
-  void IndexCells() {
-    cells_.clear();
-    if (starts_.empty()) return;
-    cellWidth_ = (starts_.back() - starts_.front()) / static_cast<float>(starts_.size());
-    // Edges that are all equal, or infinite, are left to a search of them all.
-    if (!std::isfinite(cellWidth_) || cellWidth_ <= 0) return;
-    cells_.resize(starts_.size() + 1);
-    std::size_t at = 0;
-    for (std::size_t cell = 0; cell < cells_.size(); ++cell) {
-      while (at < starts_.size() && CellOf(starts_[at]) < cell) ++at;
-      cells_[cell] = static_cast<std::uint32_t>(at);
+    const float height = std::max(tallest, (highest - lowest) / kMostBands);
+    const bool banded = height > 0 && std::isfinite(height);
+    const float base = banded ? std::floor(lowest / height) : 0;
+    const float last = banded ? std::floor(highest / height) - base : 0;
+    bands_.resize(static_cast<std::size_t>(std::clamp(last, 0.f, kMostBands)) + 1);
+    for (Band& band : bands_) band.Clear();
+    const float top = static_cast<float>(bands_.size() - 1);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      const Bounds& bounds = entries_[i].shape.bounds;
+      const float band = banded ? std::floor(bounds.min.y / height) - base : 0;
+      // NaN goes to the first.
+      const std::size_t index = band > 0 ? static_cast<std::size_t>(std::min(band, top)) : 0;
+      bands_[index].Add(static_cast<std::uint32_t>(i), bounds);
     }
-  }
-  // Never less for a greater x, so that a stretch holds all the left edges of its cell.
-  std::size_t CellOf(float x) const {
-    const float cell = (x - starts_.front()) / cellWidth_;
-    return static_cast<std::size_t>(std::clamp(cell, 0.f, static_cast<float>(starts_.size() - 1)));
-  }
-
-  // The first of the keys whose left edge is beyond x.
-  std::size_t FirstBeyond(float x) const {
-    if (starts_.empty() || !(x >= starts_.front())) return 0;
-    auto first = starts_.begin();
-    auto last = starts_.end();
-    if (!cells_.empty() && x < starts_.back()) {
-      const std::size_t cell = CellOf(x);
-      last = first + cells_[cell + 1];
-      first += cells_[cell];
-    }
-    return static_cast<std::size_t>(std::upper_bound(first, last, x) - starts_.begin());
   }
 
   std::vector<Entry> entries_;  // in the order they were added
-  std::vector<Key> keys_;
-  std::vector<float> starts_;         // the keys' left edges
-  std::vector<std::uint32_t> cells_;  // where each stretch begins among the keys
+  std::vector<Band> bands_;     // from the bottom up
   std::vector<std::uint32_t> near_;
-  float cellWidth_ = 0;
   float widest_ = 0;
 };
 
