@@ -52,7 +52,9 @@ class Collider final : public Behaviour {
   bool examined_ = false;
   unsigned callbacks_ = 0;
   std::uint64_t sensedTags_ = 0;
-  std::uint64_t serial_ = 0;
+  // Itself as others hold it, made once: a new Ref would read the slot and the table of
+  // generations.
+  Party party_;  // whose serial is 0 while it is switched off
   Ref<Body> body_;
   std::vector<Party> touching_;  // by serial
   // The behaviours that hear this collider's contacts, gathered from the objects when first

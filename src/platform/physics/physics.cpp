@@ -369,7 +369,7 @@ void Physics::Track(Collider& collider) {
   const bool sensed = world.sensedTags >> collider.tagIndex_ & 1;
   if (!sensed && !collider.sensedTags_) return;
   const Shape shape = collider.CurrentShape();
-  const Party party{&collider, collider.serial_};
+  const Party party = collider.party_;
   const Body* body = collider.body_.get();
   if (collider.sensedTags_) {
     world.sensors.push_back({.shape = shape,
@@ -467,7 +467,7 @@ bool Physics::TouchOnTheWay(const Shape& sensor, Vec2 travel, const Shape& other
 }
 
 bool Physics::Present(const Party& party) {
-  return party.collider && party.collider->serial_ == party.serial;
+  return party.collider && party.collider->party_.serial == party.serial;
 }
 
 // Earlier callbacks may have switched off, reused or doomed either party.
@@ -505,7 +505,7 @@ void Physics::DeliverExits() {
     world.colliders.ForEach([&world](Collider& sensor) {
       for (const Party& other : sensor.touching_) {
         if (Present(other)) continue;
-        world.contacts.push_back({{&sensor, sensor.serial_}, other, nullptr, TypeInfo::kExit});
+        world.contacts.push_back({sensor.party_, other, nullptr, TypeInfo::kExit});
       }
     });
     for (const Contact& contact : world.contacts) Deliver(contact);
@@ -541,13 +541,13 @@ void Collider::Describe(Type<Collider>& type) {
 }
 
 void Collider::OnEnable() {
-  serial_ = ++Physics::state().lastSerial;
+  party_ = {this, ++Physics::state().lastSerial};
   examined_ = false;
   Physics::state().colliders.Add(this, place_);
 }
 
 void Collider::OnDisable() {
-  serial_ = 0;
+  party_.serial = 0;
   touching_.clear();
   Physics::state().anyLeft = true;
   ++Physics::state().switchOffs;
