@@ -246,11 +246,11 @@ struct Physics::Contact {
 struct Physics::Sensor {
   Shape shape;
   Vec2 travel;
+  bool stays;  // here, where the padding before the party would be
   Party party;
   const Body* body;
   std::uint64_t sensedTags;
   std::span<const Party> touching;
-  bool stays;
 };
 
 struct Physics::State {
@@ -374,11 +374,11 @@ void Physics::Track(Collider& collider) {
   if (collider.sensedTags_) {
     world.sensors.push_back({.shape = shape,
                              .travel = body ? body->travel_ : Vec2{},
+                             .stays = (collider.callbacks_ & TypeInfo::kStay) != 0,
                              .party = party,
                              .body = body,
                              .sensedTags = collider.sensedTags_,
-                             .touching = collider.touching_,
-                             .stays = (collider.callbacks_ & TypeInfo::kStay) != 0});
+                             .touching = collider.touching_});
   }
   if (sensed) {
     world.lanes[collider.tagIndex_].Add(
