@@ -222,8 +222,9 @@ void Object::DestroyChildren() {
 // --- Transform ---
 
 void Object::MarkStale() {
-  // A stale object has only stale descendants.
-  if (std::exchange(stale_, true)) return;
+  // A stale object has only stale descendants. Testing first leaves a stale one's line clean.
+  if (stale_) return;
+  stale_ = true;
   for (Object* child : children_) child->MarkStale();
 }
 
