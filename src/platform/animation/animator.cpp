@@ -215,8 +215,9 @@ void Animator::RestoreSwitches(const AnimatorState& left, const AnimatorState* e
 
 void Animator::AdvanceAll() {
   if (Time::Delta() == 0) return;
+  // The raw object: a checked one would read its first line and its generation for nothing.
   animators.ForEach([](Animator& animator) {
-    if (animator.state_ && animator.speed > 0 && !animator.object()->Doomed()) {
+    if (animator.state_ && animator.speed > 0 && !animator.RawObject()->Doomed()) {
       animator.Advance(Time::Delta() * animator.speed);
     }
   });
