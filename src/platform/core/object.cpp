@@ -249,7 +249,7 @@ void Object::Drive(Vec2 localPosition) {
 void Object::SetLocalPosition(Vec2 position) {
   if (driver_) driver_->BeforeRead();
   Drive(position);
-  if (driver_) driver_->AfterMove();
+  if (driver_) driver_->AfterMove(position);
 }
 
 void Object::SetLocalRotation(float degrees) {

@@ -20,7 +20,8 @@ class TypeInfo;
 class TransformDriver {
  public:
   virtual void BeforeRead() = 0;
-  virtual void AfterMove() = 0;  // code has set the position
+  // Code has just set the local position, after a read that brought the driver up to date.
+  virtual void AfterMove(Vec2 localPosition) = 0;
 
  protected:
   ~TransformDriver() = default;

@@ -91,11 +91,11 @@ std::int64_t Rect::LayoutCount() { return layoutCount; }
 
 void Rect::OnLoaded(const Data& fields) {
   if (!fields.Find("pivot")) pivot_ = anchor_.Middle();
-  pos_ += object()->LocalPosition();
+  pos_ += RawObject()->LocalPosition();
 }
 
 void Rect::OnCreated() {
-  object()->SetDriver(this);
+  RawObject()->SetDriver(this);
   stale_ = false;
   Invalidate();
 }
@@ -110,12 +110,12 @@ void Rect::Change(V& field, const V& value) {
 }
 
 Vec2 Rect::Size() const {
-  object()->Transform();
+  RawObject()->Transform();
   return extent_;
 }
 
 Bounds Rect::Box() const {
-  object()->Transform();
+  RawObject()->Transform();
   return KnownBox();
 }
 
@@ -125,7 +125,7 @@ Bounds Rect::KnownBox() const {
 }
 
 Bounds Rect::WorldBox() const {
-  const Affine& transform = object()->Transform();
+  const Affine& transform = RawObject()->Transform();
   const Vec2 x = transform.xAxis * extent_.x, y = transform.yAxis * extent_.y;
   return Bounds::Around(transform.Point(KnownBox().Centre()),
                         {std::abs(x.x) + std::abs(y.x), std::abs(x.y) + std::abs(y.y)});
@@ -161,12 +161,12 @@ void Rect::SetHeight(float height) {
 Vec2 Rect::AnchoredPosition() const {
   if (!Arranger()) return pos_;
   const Bounds parent = ParentRect()->Box();
-  return object()->LocalPosition() - (parent.min + parent.Size() * anchor_.Middle());
+  return RawObject()->LocalPosition() - (parent.min + parent.Size() * anchor_.Middle());
 }
 
 void Rect::SetAnchoredPosition(Vec2 position) {
   pos_ = position;
-  if (!stale_ && screen_ != this && !Arranger()) object()->Drive(RestingPlace() + pos_);
+  if (!stale_ && screen_ != this && !Arranger()) RawObject()->Drive(RestingPlace() + pos_);
 }
 
 void Rect::SetAnchors(const Anchor& anchor) { Change(anchor_, anchor); }
@@ -187,13 +187,13 @@ void Rect::FillParent() {
 }
 
 Rect* Rect::ParentRect() const {
-  const Object* parent = object()->RawParent();
+  const Object* parent = RawObject()->RawParent();
   return parent ? Of(*parent) : nullptr;
 }
 
 Layout* Rect::Arranger() const {
   const Rect* parent = ParentRect();
-  if (!parent || free_ || !object()->ActiveSelf() || object()->Doomed()) return nullptr;
+  if (!parent || free_ || !RawObject()->ActiveSelf() || RawObject()->Doomed()) return nullptr;
   return parent->parts.layout;
 }
 
@@ -203,7 +203,7 @@ void Rect::ContentChanged() {
 
 void Rect::Invalidate() {
   MarkStale();
-  object()->MarkStale();
+  RawObject()->MarkStale();
   if (Arranger()) ParentRect()->Invalidate();
 }
 
@@ -211,7 +211,7 @@ void Rect::Invalidate() {
 void Rect::MarkStale() {
   if (stale_) return;
   stale_ = true;
-  for (const Object* child : object()->RawChildren()) {
+  for (const Object* child : RawObject()->RawChildren()) {
     if (Rect* rect = Of(*child)) rect->MarkStale();
   }
 }
@@ -221,10 +221,10 @@ void Rect::BeforeRead() {
   if (stale_) Resolve();
 }
 
-void Rect::AfterMove() {
+void Rect::AfterMove(Vec2 localPosition) {
   if (screen_ == this) return FollowCamera();
-  if (Arranger()) return object()->Drive(RestingPlace());
-  pos_ = object()->LocalPosition() - RestingPlace();
+  if (Arranger()) return RawObject()->Drive(RestingPlace());
+  pos_ = localPosition - RestingPlace();
 }
 
 void Rect::Resolve() {
@@ -233,14 +233,14 @@ void Rect::Resolve() {
   ++layoutCount;
   stale_ = false;
   screen_ = parent ? parent->screen_ : nullptr;
-  if (parts.canvas && !parts.canvas->world && !InsideCanvas(*object())) {
+  if (parts.canvas && !parts.canvas->world && !InsideCanvas(*RawObject())) {
     screen_ = this;
     FollowCamera();
   } else if (Arranger()) {
-    object()->Drive(RestingPlace());
+    RawObject()->Drive(RestingPlace());
   } else {
     HangIn(parent ? parent->KnownBox() : Bounds{});
-    object()->Drive(RestingPlace() + pos_);
+    RawObject()->Drive(RestingPlace() + pos_);
   }
   if (parts.layout) parts.layout->Arrange(KnownBox());
 }
@@ -258,7 +258,7 @@ void Rect::HangIn(const Bounds& parent) {
 }
 
 void Rect::FollowCamera() {
-  Object& self = *object();
+  Object& self = *RawObject();
   const View view = parts.canvas->GetView();
   Vec2 centre = view.centre;
   float scale = view.Visible().Size().x / Canvas::kWidth;

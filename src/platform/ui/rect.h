@@ -90,8 +90,21 @@ class Rect final : public Behaviour, private TransformDriver {
   // About the object's origin.
   Bounds Box() const;
   Bounds WorldBox() const;
-  Vec2 ToLocal(Vec2 world) const { return object()->Transform().InversePoint(world); }
+  Vec2 ToLocal(Vec2 world) const { return RawObject()->Transform().InversePoint(world); }
 
+ private:
+  // What a move of the object reads comes first, beside the object and the driver's table: a
+  // crowd's health bars move in every frame. The box as last worked out: the corner is the lower
+  // left one in the parent, before pos_ is added.
+  Vec2 corner_;
+  Vec2 extent_;
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 pos_;                // the anchored position
+  Rect* screen_ = nullptr;  // the canvas at or above it that follows the camera
+  bool stale_ = true;
+  bool free_ = false;  // stays out of its parent's layout
+
+ public:
   // The other UI behaviours of the object, which enter themselves here.
   struct Parts {
     std::vector<Graphic*> graphics;
@@ -116,7 +129,7 @@ class Rect final : public Behaviour, private TransformDriver {
   friend class Layout;
 
   void BeforeRead() override;
-  void AfterMove() override;
+  void AfterMove(Vec2 localPosition) override;
   Rect* ParentRect() const;
   Layout* Arranger() const;
   void MarkStale();
@@ -131,19 +144,10 @@ class Rect final : public Behaviour, private TransformDriver {
   void Change(V& field, const V& value);
 
   Anchor anchor_;
-  Vec2 pivot_{0.5f, 0.5f};
-  Vec2 pos_;
   Vec2 size_{100, 100};  // on the axes that neither stretch nor fit
   Insets margin_;        // on the axes that stretch
   Fit fit_ = Fit::None;
-  float grow_ = 0;     // its share of the spare length of a row or column
-  bool free_ = false;  // stays out of its parent's layout
-
-  // As last worked out. The corner is the lower left one in the parent, before pos_ is added.
-  Vec2 corner_;
-  Vec2 extent_;
-  Rect* screen_ = nullptr;  // the canvas at or above it that follows the camera
-  bool stale_ = true;
+  float grow_ = 0;  // its share of the spare length of a row or column
 };
 
 }  // namespace tupsanor
