@@ -19,12 +19,28 @@ class 血条 final : public Behaviour {
   // A bar on the interface's layer for them, ready for Init.
   static Ref<血条> Create(const Template* original);
 
-  // What the late update reads comes first: a crowd's bars do not stay in the cache.
+  // What the late update reads comes first, its own state included: a crowd's bars do not stay in
+  // the cache.
   Ref<Object> father;
   Vec2 offset;
   bool isBoss = false;
   float buffTime = 0.5f;  // seconds for a trailing fill to catch up
 
+ private:
+  // A fill that closes its gap to another.
+  struct Trail {
+    float gap = 0;
+    float elapsed = 0;
+
+    void Restart(Image& buffer, const Image& main);
+    void Step(Image& buffer, const Image& main, float duration);
+  };
+
+  Trail healthTrail_, shieldTrail_;
+  // What `整体` was last switched to, so that a crowd's bars need not look at it in every frame.
+  std::optional<bool> shown_;
+
+ public:
   Ref<Object> elementLogoColumn;  // the row for the owner's element icons
   Ref<Object> 黑底;               // the shield's backing
   Ref<Image> 血条缓冲条;          // trails the health
@@ -44,23 +60,10 @@ class 血条 final : public Behaviour {
   void LateUpdate() override;
 
  private:
-  // A fill that closes its gap to another.
-  struct Trail {
-    float gap = 0;
-    float elapsed = 0;
-
-    void Restart(Image& buffer, const Image& main);
-    void Step(Image& buffer, const Image& main, float duration);
-  };
-
   void UpdateShield(const ShieldTable* shields, int layerValue);
   // Where the bar belongs in the world.
   Vec2 Place() const;
   void Show(bool shown);
-
-  Trail healthTrail_, shieldTrail_;
-  // What `整体` was last switched to, so that a crowd's bars need not look at it in every frame.
-  std::optional<bool> shown_;
 };
 
 }  // namespace tupsanor
