@@ -46,7 +46,6 @@ class Object final : public Tracked {
   ~Object() override;
 
   std::string name;
-  float depth = 0;  // among equal sorting orders, the greater depth is drawn first
   std::string tag;  // last, beside what the walks of every frame read: see the fields below
 
   // "Canvas/Bar/Card0", for messages.
@@ -186,9 +185,11 @@ class Object final : public Tracked {
     for (const Object* child : children_) child->Collect(all, inactiveToo);
   }
 
-  // Together, what the walks of every frame read: after the tag, what a read of the world
-  // transform needs, which is all that the trigger step needs, then what working it out or moving
-  // needs besides.
+  // Together, what the walks of every frame read, after the tag. An animator's pose comes before
+  // the flags, as a change of it marks the object stale; what a read of the world transform needs
+  // follows them, which with the tag is all that the trigger step needs; then what working it out
+  // or moving needs besides.
+  Pose animation_;
   mutable bool stale_ = true;
   bool doomed_ = false;  // on this one or an ancestor
   bool activeSelf_ = true;
@@ -198,12 +199,14 @@ class Object final : public Tracked {
   bool kept_ = false;
   TransformDriver* driver_ = nullptr;
   mutable Affine world_;
-  Object* parent_ = nullptr;
   Pose local_;
-  Pose animation_;
+  Object* parent_ = nullptr;
   std::vector<Object*> children_;  // owned
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
   bool onStage_ = false;  // a root of the scene, as opposed to a template's own copy
+
+ public:
+  float depth = 0;  // among equal sorting orders, the greater depth is drawn first
 };
 
 }  // namespace tupsanor
