@@ -145,6 +145,27 @@ TEST_F(Animators, AFadeEndsOnTheHeldPoseAndTheRest) {
   EXPECT_EQ(arm->Get<SpriteRenderer>()->clipPose, Pose{});
 }
 
+// Between fades a moving tint is worked out alone; a fade that follows starts from every node.
+TEST_F(Animators, AMovingTintColoursItsPictureAndAFadeStartsWhereAllWere) {
+  const auto rig = Make(R"(
+    rig:
+      Animator:
+        states:
+          glow: {clip: {tracks: {shade.alpha: [[0, 1], [1, 0, linear]], arm.x: [[0, 0], [1, 3, linear]]}}}
+          rest: {loop: true}
+      children:
+        arm: {}
+        shade: {SpriteRenderer: {}})");
+  const Ref<Object> arm = rig->Child("arm");
+  Frames(30);
+  EXPECT_NEAR(rig->Child("shade")->Get<SpriteRenderer>()->clipTint.a, 0.5f, 0.02f);
+  const float reached = arm->Position().x;
+  EXPECT_NEAR(reached, 1.5f, 0.06f);
+  rig->Get<Animator>()->CrossFade("rest", 1);
+  Frames(1);
+  EXPECT_NEAR(arm->Position().x, reached, 0.06f);
+}
+
 TEST_F(Animators, SpeedZeroHaltsAndSurvivesPooling) {
   animator->Play("spin");
   animator->speed = 0;

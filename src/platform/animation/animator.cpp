@@ -314,7 +314,7 @@ void Animator::ApplyMovedTracks(float clipTime) {
     retint |= (moved & kTint) != 0;
   }
   if (!retint) return;
-  RecallValues();
+  RecallTints();
   Tint();
 }
 
@@ -324,11 +324,23 @@ void Animator::Unsettle() {
 
 void Animator::RecallValues() {
   for (Values& values : values_) values.now = kAtRest;
-  for (const AnimatorState::Span& span : state_->spans) {
-    if (!nodes_[span.node].object) continue;
-    for (int i = span.begin; i < span.end; ++i) {
-      values_[span.node].now[state_->tracks[i].curve->channel] = keyed_[i];
-    }
+  for (std::size_t i = 0; i < state_->spans.size(); ++i) RecallSpan(i);
+}
+
+// All that Tint reads. While steady the other nodes may lag behind, as nothing reads them before
+// Unsettle: a crowd then rewrites a few values in a frame, not every node's.
+void Animator::RecallTints() {
+  for (const int node : tinters_) values_[node].now = kAtRest;
+  for (std::size_t i = 0; i < state_->spans.size(); ++i) {
+    if (std::ranges::binary_search(tinters_, state_->spans[i].node)) RecallSpan(i);
+  }
+}
+
+void Animator::RecallSpan(std::size_t index) {
+  const AnimatorState::Span& span = state_->spans[index];
+  if (!nodes_[span.node].object) return;
+  for (int i = span.begin; i < span.end; ++i) {
+    values_[span.node].now[state_->tracks[i].curve->channel] = keyed_[i];
   }
 }
 

@@ -68,9 +68,12 @@ class Animator final : public Behaviour {
   void ApplyCurves();
   void ApplyEveryNode(float clipTime);
   void ApplyMovedTracks(float clipTime);
-  // Steady frames leave `values_` alone: these work it out again from the tracks.
+  // Steady frames leave `values_` alone: these work it out again from the tracks, all of it or
+  // what the tints read.
   void Unsettle();
   void RecallValues();
+  void RecallTints();
+  void RecallSpan(std::size_t index);  // of the state's spans
   void Tint();
 
   // What a frame reads comes first, next to `speed`: in a crowd every line of it is a miss.
