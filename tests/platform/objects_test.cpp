@@ -87,6 +87,22 @@ TEST_F(Objects, ReparentingCanKeepTheWorldPose) {
   EXPECT_LT(Distance(child->Child("tip")->Position(), {3, 4}), 1e-5);
 }
 
+// Marking stale stops where nothing below has been read since: the parts must follow anyway.
+TEST_F(Objects, AMoveReachesEveryPartReadSinceTheLastOne) {
+  const auto unit = Make("u: {children: {body: {pos: [1, 0], children: {arm: {pos: [0, 1]}}}}}");
+  const Ref<Object> arm = unit->Child("body/arm");
+  EXPECT_EQ(arm->Position(), Vec2(1, 1));
+  unit->Move({1, 0});
+  EXPECT_EQ(unit->Position(), Vec2(1, 0));
+  unit->Move({1, 0});
+  EXPECT_EQ(arm->Position(), Vec2(3, 1));
+  const auto holder = Make("h: {pos: [0, 5]}");
+  arm->SetParent(holder, false);
+  EXPECT_EQ(arm->Position(), Vec2(0, 6));
+  holder->Move({1, 0});
+  EXPECT_EQ(arm->Position(), Vec2(1, 6));
+}
+
 TEST_F(Objects, AnEventRunsOverASnapshotAndDropsTheDestroyed) {
   Event<std::string> event;
   const auto a = Make("a: {Probe: {}}")->Get<Probe>();

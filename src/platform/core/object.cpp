@@ -222,9 +222,12 @@ void Object::DestroyChildren() {
 // --- Transform ---
 
 void Object::MarkStale() {
-  // A stale object has only stale descendants. Testing first leaves a stale one's line clean.
+  // A stale object has only stale descendants. Testing first leaves a stale one's line clean, and
+  // a moving unit whose parts nobody has read needs no look at each of them.
   if (stale_) return;
   stale_ = true;
+  if (!freshBelow_) return;
+  freshBelow_ = false;
   for (Object* child : children_) child->MarkStale();
 }
 
@@ -235,6 +238,7 @@ void Object::UpdateTransform() const {
   world_ = outer * Affine::From({local_.pos + animation_.pos, local_.rot + animation_.rot,
                                  local_.scale * animation_.scale});
   stale_ = false;
+  if (parent_ && !parent_->freshBelow_) parent_->freshBelow_ = true;
 }
 
 Vec2 Object::LocalPosition() const {

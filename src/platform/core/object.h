@@ -191,7 +191,8 @@ class Object final : public Tracked {
   // or moving needs besides.
   Pose animation_;
   mutable bool stale_ = true;
-  bool doomed_ = false;  // on this one or an ancestor
+  mutable bool freshBelow_ = false;  // some child may not be stale
+  bool doomed_ = false;              // on this one or an ancestor
   bool activeSelf_ = true;
   bool active_ = false;
   bool condemned_ = false;  // Destroy was called on this one
