@@ -97,7 +97,7 @@ void 角色基类::LeaveCell() {
 void 角色基类::EndAttachedEffects() {
   const std::vector<Ref<Object>> children = object()->Children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    const std::string& tag = (*child)->tag;
+    const std::string& tag = (*child)->Tag();
     if (tag != "AkumaBullet" && tag != "Shield" && tag != "CharEF") continue;
     if (const Ref<效果物体基类> effect = (*child)->Get<效果物体基类>()) effect->Destroy();
   }

@@ -160,7 +160,7 @@ void 角色基类::EndShieldEf(const std::string& name) {
 
 bool 角色基类::ShowsShield() const {
   return std::ranges::any_of(object()->Children(), [](const Ref<Object>& child) {
-    return child->ActiveSelf() && child->tag == "Shield";
+    return child->ActiveSelf() && child->Tag() == "Shield";
   });
 }
 

@@ -12,7 +12,7 @@ class Tint final : public Behaviour {
 
   void Wake() override {
     for (const Ref<Visual>& visual : object()->GetAllInChildren<Visual>(/*inactiveToo=*/true)) {
-      if (visual->object()->tag != "Painted") visual->color = visual->color * color;
+      if (visual->object()->Tag() != "Painted") visual->color = visual->color * color;
     }
   }
 };

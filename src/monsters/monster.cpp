@@ -124,7 +124,7 @@ void 魔物基类::SetSortingOrder(int order) {
   }
   if (Shield) Shield->Renderer()->SortAt(SortingLayer::Akuma, order + 1);
   for (const Ref<Object>& child : object()->Children()) {
-    if (child->tag != "AkumaWeapon") continue;
+    if (child->Tag() != "AkumaWeapon") continue;
     child->Get<SpriteRenderer>()->SortAt(SortingLayer::Akuma, order + 1);
   }
 }

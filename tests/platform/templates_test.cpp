@@ -27,7 +27,7 @@ kinds/archer:
 )");
   const auto archer = Instantiate(LoadResource<Template>("kinds/archer"));
   EXPECT_EQ(archer->name, "archer(Clone)");
-  EXPECT_EQ(archer->tag, "Char");
+  EXPECT_EQ(archer->Tag(), "Char");
   EXPECT_EQ(archer->ChildCount(), 1);
   ASSERT_EQ(archer->Behaviours().size(), 1);
   const auto probe = archer->Get<TriggerProbe>();

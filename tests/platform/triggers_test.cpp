@@ -54,6 +54,30 @@ TEST_F(Triggers, PoolingGivesAnExitAndReuseAFreshEnter) {
   EXPECT_EQ(Probe::Story(), "s:exit-t");
 }
 
+// A contact ends once its tag is no longer sensed, and is made again once it is: also after a
+// change by a callback in the step.
+TEST_F(Triggers, AColliderIsSensedByItsTagOfTheMoment) {
+  const auto other = Make("o: {tag: Other, Collider: {}}");
+  Frames(3);
+  const auto retag = [&](const char* first, const char* then) {
+    other->SetTag(first);
+    Frames();
+    other->SetTag(then);
+    Frames();
+  };
+  retag("Target", "Other");
+  retag("Other", "Target");
+  EXPECT_EQ(Probe::Story(), "s:enter-o s:enter-o");
+
+  sensor->Get<Probe>()->then = [&](const std::string& what) {
+    if (what == "enter-o") other->SetTag("Other");
+  };
+  retag("Other", "Target");
+  sensor->Get<Probe>()->then = nullptr;
+  retag("Other", "Target");
+  EXPECT_EQ(Probe::Story(), "s:enter-o s:enter-o");
+}
+
 TEST_F(Triggers, AContactStaysInEveryStepBetweenItsEnterAndItsExit) {
   sensor->Destroy();
   const auto stayer = Make("stayer: {StayProbe: {}, Collider: {}}");

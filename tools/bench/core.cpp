@@ -59,7 +59,7 @@ void TriggerStep(benchmark::State& state) {
     object->SetPosition({RandomFloat(0, width), 1.45f * static_cast<float>(i % 5)});
     const auto collider = object->Add<Collider>();
     if (i % 3 == 0) {
-      object->tag = "Target";
+      object->SetTag("Target");
       continue;
     }
     collider->size = {0.5f, 0.2f};

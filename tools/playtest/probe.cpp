@@ -82,7 +82,7 @@ Objects FindStep(const Objects& trees, std::string step, bool first) {
 std::optional<std::string> ReadOfObject(const Object& object, std::string_view name) {
   if (name == "name") return object.name;
   if (name == "path") return object.Path();
-  if (name == "tag") return object.tag;
+  if (name == "tag") return object.Tag();
   if (name == "x") return ShowValue(object.Position().x);
   if (name == "y") return ShowValue(object.Position().y);
   if (name == "rot") return ShowValue(object.Rotation());

@@ -40,7 +40,7 @@ std::unique_ptr<Object> Copier::Copy(const Object& original) {
 void Copier::CopyNode(const Object& from, Object& to) {
   pairs_.emplace_back(&from, &to);
   to.name = from.name;
-  to.tag = from.tag;
+  to.tag_ = from.tag_;
   to.depth = from.depth;
   to.local_ = from.local_;
   to.activeSelf_ = from.activeSelf_;

@@ -145,7 +145,7 @@ class TemplateBuilder {
   }
 
   static void ReadNodeKey(Object& object, const Data& item) {
-    if (item.key == "tag") object.tag = item.AsText();
+    if (item.key == "tag") object.tag_ = item.AsText();
     if (item.key == "rot") object.local_.rot = item.AsFloat();
     if (item.key == "scale") object.local_.scale = ReadValue<Vec2>(item);
     if (item.key == "active") object.activeSelf_ = item.AsBool();

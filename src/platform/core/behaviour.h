@@ -53,6 +53,7 @@ class Behaviour : public Tracked {
   Ref<Object> object() const { return object_; }
   // The same unchecked, for the platform's walks of every frame: an object outlives its behaviours.
   Object* RawObject() const { return object_; }
+  void PrefetchObject() const { object_->Prefetch(); }
   const TypeInfo& type() const { return *type_; }
 
   bool Enabled() const { return enabled_; }

@@ -54,6 +54,12 @@ Ref<Object> Object::Find(std::string_view path) {
 
 std::vector<Ref<Object>> Object::Roots() { return Undoomed(Stage::Roots()); }
 
+void Object::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  tag_ = std::move(tag);
+  ++tagChanges_;
+}
+
 std::string Object::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
 // --- Life ---

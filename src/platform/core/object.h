@@ -46,7 +46,12 @@ class Object final : public Tracked {
   ~Object() override;
 
   std::string name;
-  std::string tag;  // last, beside what the walks of every frame read: see the fields below
+
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag);
+  // How many tags SetTag has changed: a copy, and an object built from a template, take theirs
+  // without it, before any collider of theirs is looked at.
+  static std::uint64_t TagChanges() { return tagChanges_; }
 
   // "Canvas/Bar/Card0", for messages.
   std::string Path() const;
@@ -60,6 +65,12 @@ class Object final : public Tracked {
   void Destroy();
   void DestroyAfter(float seconds);
   bool Doomed() const { return doomed_; }
+  // Asks the memory early for what the walks of every frame read: the flags and the world
+  // transform.
+  void Prefetch() const {
+    __builtin_prefetch(&doomed_);
+    __builtin_prefetch(reinterpret_cast<const char*>(&world_ + 1) - 1);
+  }
   // Makes this a root that survives scene loads with its subtree.
   void Keep();
 
@@ -161,6 +172,7 @@ class Object final : public Tracked {
   friend class TemplateBuilder;
 
   static inline std::uint64_t attachments_ = 0;
+  static inline std::uint64_t tagChanges_ = 0;
 
   Object() = default;
   Behaviour* Add(const std::type_info& type);
@@ -185,10 +197,12 @@ class Object final : public Tracked {
     for (const Object* child : children_) child->Collect(all, inactiveToo);
   }
 
-  // Together, what the walks of every frame read, after the tag. An animator's pose comes before
-  // the flags, as a change of it marks the object stale; what a read of the world transform needs
-  // follows them, which with the tag is all that the trigger step needs; then what working it out
-  // or moving needs besides.
+  // The tag, which a trigger step reads of the colliders it meets; then together what the walks of
+  // every frame read. An animator's pose comes before the flags, as a change of it marks the
+  // object stale; what a read of the world transform needs follows them, which is all that the
+  // trigger step needs of every collider's object; then what working it out or moving needs
+  // besides.
+  std::string tag_;
   Pose animation_;
   mutable bool stale_ = true;
   mutable bool freshBelow_ = false;  // some child may not be stale

@@ -30,11 +30,25 @@ class Roster {
   template <class F>
   void Scan(F&& visit) const {
     for (std::size_t i = 0, n = entries_.size(); i < n; ++i) {
+      if (i + kFar < n) Prefetch(entries_[i + kFar].member);
+      if constexpr (requires(const T& member) { member.PrefetchObject(); }) {
+        if (i + kNear < n && entries_[i + kNear].member)
+          entries_[i + kNear].member->PrefetchObject();
+      }
       if (T* member = entries_[i].member) visit(*member);
     }
   }
 
  private:
+  // A walk waits on memory for each member, and for its object: it asks for the members a few
+  // places ahead, and for their objects once the members should have come.
+  static constexpr std::size_t kFar = 12;
+  static constexpr std::size_t kNear = 6;
+  static void Prefetch(const T* member) {
+    const char* first = reinterpret_cast<const char*>(member);
+    __builtin_prefetch(first);
+    __builtin_prefetch(first + 64);
+  }
   struct Entry {
     T* member;
     int* place;

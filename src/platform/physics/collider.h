@@ -21,12 +21,17 @@ class Collider final : public Behaviour {
   Vec2 size{1, 1};
   float radius = 0;
 
-  const std::string& Tag() const { return RawObject()->tag; }
+  const std::string& Tag() const { return RawObject()->Tag(); }
   Bounds WorldBounds() const;
 
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override { examined_ = false; }
+  // What the trigger step reads besides this in every step: the object and the body's travel.
+  void PrefetchObject() const {
+    RawObject()->Prefetch();
+    body_.Prefetch();
+  }
 
  private:
   friend class Physics;

@@ -263,6 +263,7 @@ struct Physics::State {
   bool anyLeft = false;
   std::uint64_t switchOffs = 0;  // of colliders, ever
   std::uint64_t switchOffsBeforeTracking = 0;
+  std::uint64_t tagChanges = 0;  // Object::TagChanges() when the colliders were last walked
   std::vector<Contact> contacts;
   std::vector<Sensor> sensors;  // of this step, in the order they were enabled
   std::vector<const Lane::Entry*> found;
@@ -289,8 +290,12 @@ void Physics::Step() {
   };
   restart();
   world.switchOffsBeforeTracking = world.switchOffs;
+  // The tags are compared only when one has changed: counted before the walk, so that a change
+  // during it is looked for in the next step.
+  const bool retagged = world.tagChanges != Object::TagChanges();
+  world.tagChanges = Object::TagChanges();
   world.colliders.ForEach([&](Collider& collider) {
-    if (!collider.examined_ || world.tags[collider.tagIndex_] != collider.Tag()) {
+    if (!collider.examined_ || (retagged && world.tags[collider.tagIndex_] != collider.Tag())) {
       examined = true;
       Guarded(&collider, "the trigger step", [&] { Examine(collider); });
     }
@@ -492,7 +497,7 @@ void Physics::Deliver(const Contact& contact) {
   }
   Collider& other = *contact.other.collider;
   // A collider's object never changes: that of one met in this step is read without the collider.
-  const std::string& tag = contact.otherObject ? contact.otherObject->tag : other.Tag();
+  const std::string& tag = contact.otherObject ? contact.otherObject->Tag() : other.Tag();
   ForEachListener(sensor, [&](Behaviour& listener) {
     if (!listener.Live() || !listener.Senses(tag)) return;
     Guarded(&listener, "a trigger callback", [&] { (listener.*callback)(other); });
