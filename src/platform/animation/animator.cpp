@@ -296,8 +296,10 @@ void Animator::ApplyEveryNode(float clipTime) {
 // curves hold still, need not be written again: untouched, a crowd's animators stay in the cache.
 void Animator::ApplyMovedTracks(float clipTime) {
   const std::vector<AnimatorState::Track>& tracks = state_->tracks;
-  // Each node is waited for once, not one after the other.
-  for (const AnimatorState::Span& span : state_->spans) nodes_[span.node].object.Prefetch();
+  // The nodes are waited for together, not one after the other.
+  for (const AnimatorState::Span& span : state_->spans) {
+    if (const Object* node = nodes_[span.node].object) node->Prefetch();
+  }
   bool retint = false;
   for (const AnimatorState::Span& span : state_->spans) {
     const Node& node = nodes_[span.node];

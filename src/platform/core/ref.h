@@ -62,17 +62,6 @@ class Ref {
     return target;
   }
 
-  // Asks the memory early for the target, or what it says a walk will read of it, and for its
-  // generation, whether or not it still lives.
-  void Prefetch() const {
-    if constexpr (requires(const T& target) { target.Prefetch(); }) {
-      if (target_) target_->Prefetch();
-    } else {
-      __builtin_prefetch(target_);
-    }
-    __builtin_prefetch(&detail::generations[slot_]);
-  }
-
   // The same target as a subclass, or null when it is not one.
   template <class U>
   Ref<U> As() const {

@@ -27,11 +27,6 @@ class Collider final : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override { examined_ = false; }
-  // What the trigger step reads besides this in every step: the object and the body's travel.
-  void PrefetchObject() const {
-    RawObject()->Prefetch();
-    body_.Prefetch();
-  }
 
  private:
   friend class Physics;
