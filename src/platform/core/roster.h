@@ -30,7 +30,7 @@ class Roster {
   template <class F>
   void Scan(F&& visit) const {
     for (std::size_t i = 0, n = entries_.size(); i < n; ++i) {
-      if (i + kFar < n) Prefetch(entries_[i + kFar].member);
+      if (i + kFar < n && entries_[i + kFar].member) Prefetch(entries_[i + kFar].member);
       if constexpr (requires(const T& member) { member.PrefetchObject(); }) {
         if (i + kNear < n && entries_[i + kNear].member)
           entries_[i + kNear].member->PrefetchObject();

@@ -347,6 +347,8 @@ void Physics::ForEachListener(Collider& sensor, F&& visit) {
 
 void Physics::Examine(Collider& collider) {
   State& world = state();
+  // One that cannot be examined is not tracked, and is tried again in every step.
+  collider.examined_ = false;
   if (!Contains(world.tags, collider.Tag())) {
     if (Count(world.tags) == kMaxTags) throw std::length_error("too many collider tags");
     world.tags.push_back(collider.Tag());
