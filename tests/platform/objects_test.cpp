@@ -7,6 +7,62 @@ namespace {
 
 using Objects = ProbeTest;
 
+// Notes each pass of a frame that it takes part in.
+class PassProbe final : public Probe {
+ public:
+  void Start() override { Note("start"); }
+  void FixedUpdate() override { Note("fixed"); }
+  void Update() override { Note("update"); }
+  void LateUpdate() override { Note("late"); }
+  void OnDestroy() override { Note("destroy"); }
+  bool Senses(std::string_view tag) const override { return tag == "Target"; }
+  void OnTriggerEnter(Collider&) override { Note("enter"); }
+  void Call() { Note("call"); }
+  Routine Resume() {
+    co_await NextFrame();
+    Note("routine");
+  }
+};
+REGISTER_TYPE(PassProbe, Probe);
+
+TEST_F(Objects, AFrameRunsItsPassesInOrder) {
+  WriteContent("scenes/next.yaml", "n: {PassProbe: {}}");
+  Scenes::Loaded().Add(nullptr,
+                       [](const std::string&) { Object::FindWith<Probe>()->Note("loaded"); });
+  const auto unit = Make(R"(
+    u:
+      PassProbe: {}
+      Collider: {}
+      Animator: {states: {idle: {}, s: {length: 1, events: [[0, Note, animator]]}}})");
+  const auto probe = unit->Get<PassProbe>();
+  Frames();
+  EXPECT_EQ(Probe::Story(), "u:start u:fixed u:update u:late");
+
+  Make("t: {tag: Target, Collider: {}}");
+  probe->After(0, &PassProbe::Call);
+  probe->Run(probe->Resume());
+  unit->Get<Animator>()->Play("s");
+  TweenScale(unit, {2, 2}, {.seconds = Time::kStep, .done = [&] { probe->Note("tween"); }});
+  probe->then = [&](const std::string& what) {
+    if (what == "fixed") Make("m: {PassProbe: {}}");
+    if (what == "late") {
+      unit->Destroy();
+      Scenes::Load("next");
+    }
+  };
+  Frames();
+  EXPECT_EQ(Probe::Story(),
+            "u:fixed u:enter m:start u:update m:update u:call u:routine u:animator u:tween "
+            "u:late m:late u:destroy m:destroy n:loaded n:start");
+
+  for (const auto& [scale, story] :
+       {std::pair{0.f, "n:update n:late"}, {2.f, "n:fixed n:fixed n:update n:late"}}) {
+    Time::SetScale(scale);
+    Frames();
+    EXPECT_EQ(Probe::Story(), story);
+  }
+}
+
 TEST_F(Objects, DestructionWaitsForTheEndOfTheFrame) {
   const auto parent = Make("a: {LifeProbe: {}, children: {b: {LifeProbe: {}}, saved: {}}}");
   const auto child = parent->Child("b");
