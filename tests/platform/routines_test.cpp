@@ -17,6 +17,12 @@ class Actor final : public Probe {
     Note(what);
   }
   Routine RingSoon() { return Say(0, "soon"); }
+  Routine CountSteps() {
+    while (true) {
+      co_await NextFixedStep();
+      ++number;
+    }
+  }
   Routine Around(Routine inner) {
     co_await std::move(inner);
     Note("after");
@@ -45,6 +51,17 @@ TEST_F(Routines, WaitsAreExactInFrames) {
     EXPECT_TRUE(handle);
     Frames();
     EXPECT_FALSE(handle);
+  }
+}
+
+TEST_F(Routines, AFixedStepWaitEndsInEachStepThatFollows) {
+  for (const int scale : {0, 1, 2}) {
+    const auto counter = NewActor("counter");
+    Time::SetScale(static_cast<float>(scale));
+    counter->Run(counter->CountSteps());
+    Frames(3);
+    EXPECT_EQ(counter->number, 3 * scale);
+    counter->object()->Destroy();
   }
 }
 

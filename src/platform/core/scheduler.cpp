@@ -36,7 +36,7 @@ struct Task : Tracked {
   std::size_t index = 0;  // in the list
   bool stopped = false;
   Wait::Clock clock = Wait::Clock::Game;
-  std::int64_t frame = 0;  // in which the wait began
+  std::int64_t frame = 0;  // in which the wait began; for a fixed-step wait, the fixed step
 
   Behaviour::Call call = nullptr;
   MemberKey method;
@@ -62,6 +62,12 @@ namespace {
 TaskList calls;
 TaskList routines;
 bool anyStopped = false;
+// A frame at double speed holds two fixed steps, and a fixed-step wait may end in either.
+std::int64_t fixedStepsBegun = 0;
+
+std::int64_t Moment(Wait::Clock clock) {
+  return clock == Wait::Clock::FixedStep ? fixedStepsBegun : Time::Frame();
+}
 
 // Tasks that are added meanwhile cannot be due in this frame.
 template <class F>
@@ -105,7 +111,7 @@ void Task::LeaveOwner() {
 
 void Task::BeginWait(Wait wait) {
   clock = wait.clock;
-  frame = Time::Frame();
+  frame = Moment(clock);
   Due().ticks = (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks()) +
                 Time::ToTicks(wait.seconds);
   Due().clock = clock;
@@ -113,7 +119,7 @@ void Task::BeginWait(Wait wait) {
 }
 
 bool Task::Ready() const {
-  return !stopped && frame < Time::Frame() && !awaited && !owner->object_->Doomed();
+  return !stopped && frame < Moment(clock) && !awaited && !owner->object_->Doomed();
 }
 
 void Task::RunCall() {
@@ -191,6 +197,8 @@ void Scheduler::RunDue() {
   });
   Sweep();
 }
+
+void Scheduler::BeginFixedStep() { ++fixedStepsBegun; }
 
 void Scheduler::ResumeAfterFixedStep() {
   ForEachReady(routines, [](Task& task) {

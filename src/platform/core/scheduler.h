@@ -9,6 +9,8 @@ class Scheduler {
  public:
   // Calls first, then routines, each in the order they were scheduled.
   static void RunDue();
+  // Around each fixed step of the frame.
+  static void BeginFixedStep();
   static void ResumeAfterFixedStep();
   static void Reset();
 

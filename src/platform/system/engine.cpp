@@ -53,6 +53,7 @@ void Engine::Frame() {
   Input::BeginFrame();
   Stage::RunStarts();
   for (int i = 0; i < fixedSteps; ++i) {
+    Scheduler::BeginFixedStep();
     Stage::RunFixedUpdates();
     Physics::Step();
     Scheduler::ResumeAfterFixedStep();
