@@ -83,6 +83,37 @@ TEST_F(Objects, DestructionWaitsForTheEndOfTheFrame) {
   EXPECT_FALSE(parent || child);
 }
 
+TEST_F(Objects, FindsAndChildWalksSkipTheDoomedAndFindByNameTheInactive) {
+  const auto row = Make("row: {children: {gone: {}, asleep: {active: false}, awake: {}}}");
+  const auto gone = row->Child("gone");
+  const auto asleep = row->Child("asleep");
+  gone->Destroy();
+  EXPECT_TRUE(gone && asleep);
+  EXPECT_FALSE(row->Child("gone") || Object::Find("gone") || Object::Find("row/gone"));
+  EXPECT_FALSE(Object::Find("asleep") || Object::Find("row/asleep"));
+  EXPECT_EQ(Object::Find("row/awake"), row->Child("awake"));
+  std::string walked;
+  for (const auto& child : row->Children()) walked += child->name + " ";
+  EXPECT_EQ(walked, "asleep awake ");
+  EXPECT_EQ(row->ChildCount(), 2);
+  EXPECT_EQ(row->ChildAt(0), asleep);
+  Frames();
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(asleep);
+}
+
+TEST_F(Objects, AnInactiveObjectWakesInTheCallThatFirstActivatesIt) {
+  const auto object = Make("a: {active: false, LifeProbe: {}}");
+  Frames();
+  EXPECT_EQ(Probe::Story(), "");
+  object->SetActive(true);
+  EXPECT_EQ(Probe::Story(), "a:wake a:enable");
+  object->SetActive(false);
+  object->SetActive(true);
+  Frames();
+  EXPECT_EQ(Probe::Story(), "a:disable a:enable a:start");
+}
+
 TEST_F(Objects, SiblingsThatEndTogetherLeaveTheOthersInOrder) {
   const auto parent = Make("row: {}");
   for (int i = 0; i < 12; ++i) Object::Create(std::to_string(i), parent);
@@ -107,7 +138,8 @@ TEST_F(Objects, ADeadRefEndsOnlyItsOwnCallback) {
 }
 
 TEST_F(Objects, ASceneStandsBeforeItWakesAndKeptObjectsSurvive) {
-  WriteContent("scenes/one.yaml", "a: {LifeProbe: {other: b}}\nb: {LifeProbe: {}}");
+  WriteContent("scenes/one.yaml",
+               "a: {LifeProbe: {other: b}}\nb: {LifeProbe: {}, children: {part: {}}}");
   WriteContent("scenes/two.yaml", "c: {LifeProbe: {}}");
   Scenes::Loaded().Add(
       nullptr, [](const std::string& name) { Object::FindWith<Probe>()->Note("loaded-" + name); });
@@ -119,6 +151,7 @@ TEST_F(Objects, ASceneStandsBeforeItWakesAndKeptObjectsSurvive) {
   Scenes::Load("two");
   Frames();
   EXPECT_EQ(Probe::Story(), "a:disable a:destroy c:wake c:enable b:loaded-two c:start");
+  EXPECT_TRUE(Object::Find("b/part"));
   Restart();
   EXPECT_EQ(Probe::Story(), "b:quit c:quit b:disable c:disable b:destroy c:destroy");
 }
@@ -172,6 +205,18 @@ TEST_F(Objects, AnEventRunsOverASnapshotAndDropsTheDestroyed) {
   Frames();
   event.Raise("3");
   EXPECT_EQ(Probe::Story(), "a:1 b:1 a:1 a:2 b:2 b:3");
+}
+
+TEST_F(Objects, AnEventCanBeRaisedByItsOwnListener) {
+  Event<std::string> event;
+  const auto a = Make("a: {Probe: {}}")->Get<Probe>();
+  const auto b = Make("b: {Probe: {}}")->Get<Probe>();
+  for (Probe* probe : {a, b}) event.Add(probe, &Probe::Note);
+  a->then = [&](const std::string& what) {
+    if (what == "outer") event.Raise("inner");
+  };
+  event.Raise("outer");
+  EXPECT_EQ(Probe::Story(), "a:outer a:inner b:inner b:outer");
 }
 
 TEST_F(Objects, ATweenFinishesWhilePaused) {
