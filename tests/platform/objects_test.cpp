@@ -125,16 +125,26 @@ TEST_F(Objects, SiblingsThatEndTogetherLeaveTheOthersInOrder) {
   EXPECT_EQ(left, "2 3 4 8 10 ");
 }
 
+// Reads its reference as soon as it is attached.
+class EagerProbe final : public Probe {
+  void OnCreated() override { Note(other->name); }
+};
+REGISTER_TYPE(EagerProbe, Probe);
+
 TEST_F(Objects, ADeadRefEndsOnlyItsOwnCallback) {
   const auto first = Make("a: {LifeProbe: {}}")->Get<Probe>();
   Make("b: {LifeProbe: {}}");
   Probe::Story();
   first->then = [first](const std::string& what) {
-    if (what == "start") first->other->Destroy();
+    if (what != "start") return;
+    first->object()->Add<EagerProbe>();
+    first->other->Destroy();
   };
   Frames();
   EXPECT_EQ(Probe::Story(), "a:start b:start");
-  EXPECT_EQ(TakeErrors(), "use of a null or destroyed Object (in Start of LifeProbe on 'a')");
+  EXPECT_EQ(TakeErrors(),
+            "use of a null or destroyed Object (in OnCreated of EagerProbe on 'a')\n"
+            "use of a null or destroyed Object (in Start of LifeProbe on 'a')");
 }
 
 TEST_F(Objects, ASceneStandsBeforeItWakesAndKeptObjectsSurvive) {

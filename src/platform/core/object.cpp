@@ -308,7 +308,7 @@ Behaviour* Object::Attach(const TypeInfo& type) {
 
 Behaviour* Object::Add(const std::type_info& type) {
   Behaviour* behaviour = Attach(TypeInfo::Of(type));
-  behaviour->OnCreated();
+  Guarded(behaviour, "OnCreated", [behaviour] { behaviour->OnCreated(); });
   behaviour->Refresh();
   return behaviour;
 }
