@@ -9,7 +9,7 @@ class Scheduler {
  public:
   // Calls first, then routines, each in the order they were scheduled.
   static void RunDue();
-  // Around each fixed step of the frame.
+  // As each fixed step of the frame begins.
   static void BeginFixedStep();
   static void ResumeAfterFixedStep();
   static void Reset();
