@@ -95,13 +95,15 @@ TEST_F(Routines, OneThatEndsItsOwnerRunsOnToItsNextWait) {
   EXPECT_FALSE(a->Run(a->Say(0, "inactive")));
 }
 
+// Then the one that awaits it goes on at once, not when the wait of the ended one would be over.
 TEST_F(Routines, OneEndsWithTheObjectWhoseMemberItIs) {
   const auto b = NewActor("b");
-  a->Run(b->Say(0.1f, "alone"));
-  a->Run(a->Around(b->Say(0.1f, "inner")));
+  const RoutineHandle alone = a->Run(b->Say(kForever, "alone"));
+  a->Run(a->Around(b->Say(kForever, "inner")));
   b->object()->Destroy();
-  Pass(1);
+  Frames(2);
   EXPECT_EQ(Probe::Story(), "a:after");
+  EXPECT_FALSE(alone);
 }
 
 TEST_F(Routines, AnExceptionEndsTheWholeRoutine) {

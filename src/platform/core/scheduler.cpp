@@ -18,10 +18,13 @@ struct TaskList {
     std::int64_t ticks = 0;
     Wait::Clock clock = Wait::Clock::Game;
     bool stopped = false;
+    // It awaits a member routine of another object, whose end is to be noticed before the wait's.
+    bool watchesOthers = false;
 
-    bool Passed() const {
-      return !stopped && ticks <= (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks());
+    bool TimeUp() const {
+      return ticks <= (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks());
     }
+    bool Passed() const { return !stopped && (watchesOthers || TimeUp()); }
   };
   std::vector<std::unique_ptr<Task>> tasks;  // null where one has been freed
   std::vector<Due> dues;
@@ -52,6 +55,8 @@ struct Task : Tracked {
   void BeginWait(Wait wait);
   // Once it is due.
   bool Ready() const;
+  // The first routine on the stack whose object has been destroyed.
+  std::vector<Routine>::const_iterator FirstOrphan() const;
   void RunCall();
   void Push(Routine routine);
   void Resume();
@@ -119,7 +124,15 @@ void Task::BeginWait(Wait wait) {
 }
 
 bool Task::Ready() const {
-  return !stopped && frame < Moment(clock) && !awaited && !owner->object_->Doomed();
+  if (stopped || owner->object_->Doomed()) return false;
+  if (Due().watchesOthers && FirstOrphan() != stack.end()) return true;
+  return frame < Moment(clock) && !awaited && Due().TimeUp();
+}
+
+std::vector<Routine>::const_iterator Task::FirstOrphan() const {
+  return std::ranges::find_if(stack, [](const Routine& routine) {
+    return routine.frame_.promise().isMember && !routine.frame_.promise().self;
+  });
 }
 
 void Task::RunCall() {
@@ -132,16 +145,18 @@ void Task::RunCall() {
 }
 
 void Task::Push(Routine routine) {
-  routine.frame_.promise().task = this;
+  Routine::promise_type& promise = routine.frame_.promise();
+  promise.task = this;
+  if (promise.isMember && promise.self.get() != owner) Due().watchesOthers = true;
   stack.push_back(std::move(routine));
 }
 
 void Task::Resume() {
   // A routine ends with the object whose member it is; the one that awaits it goes on.
-  const auto orphan = std::ranges::find_if(stack, [](const Routine& routine) {
-    return routine.frame_.promise().isMember && !routine.frame_.promise().self;
-  });
-  stack.erase(orphan, stack.end());
+  if (const auto orphan = FirstOrphan(); orphan != stack.end()) {
+    stack.erase(orphan, stack.end());
+    awaited = nullptr;  // what the last of them awaited
+  }
 
   waiting = false;
   while (!stack.empty()) {
