@@ -1,3 +1,4 @@
+#include "platform/core/stage.h"
 #include "platform/probe.h"
 
 namespace tupsanor {
@@ -104,6 +105,21 @@ TEST_F(Routines, OneEndsWithTheObjectWhoseMemberItIs) {
   Frames(2);
   EXPECT_EQ(Probe::Story(), "a:after");
   EXPECT_FALSE(alone);
+}
+
+// Destruction waits for the end of the frame, but what is due before then no longer runs.
+TEST_F(Routines, RoutinesAndCallsEndWhenTheirOwnerIsDoomed) {
+  const std::function<void(Actor&)> dooms[] = {[](Actor& self) { self.object()->Destroy(); },
+                                               [](Actor& self) { Stage::Remove(self); }};
+  for (const auto& doom : dooms) {
+    const auto actor = NewActor("b");
+    actor->Run(actor->Say(0.05f, "routine"));
+    actor->After(0.05f, &Actor::Ring);
+    Frames(2);
+    doom(*actor);
+    Frames();
+    EXPECT_EQ(Probe::Story(), "");
+  }
 }
 
 TEST_F(Routines, AnExceptionEndsTheWholeRoutine) {

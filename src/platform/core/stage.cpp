@@ -130,6 +130,9 @@ void Stage::Condemn(Object& object, float delay) {
 
 void Stage::Remove(Behaviour& behaviour) {
   behaviour.SetEnabled(false);
+  // As for a doomed object: nothing of it that falls due before the end of the frame runs.
+  behaviour.StopRoutines();
+  behaviour.CancelCalls();
   removed.emplace_back(&behaviour);
 }
 

@@ -18,7 +18,8 @@ class Stage {
   // Makes a root of each child; all are in place before the first one wakes.
   static void EnterChildren(std::unique_ptr<Object> holder);
 
-  // Disables one behaviour now, and destroys it at the end of the frame. Its object stays.
+  // Disables one behaviour and ends its routines and calls now, and destroys it at the end of the
+  // frame. Its object stays.
   static void Remove(Behaviour& behaviour);
 
   static void RunStarts();
