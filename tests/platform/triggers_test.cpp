@@ -174,9 +174,36 @@ TEST_F(Triggers, ContactsStopAtTheNearestBody) {
 TEST_F(Triggers, AForceActsOnceAndAFastShotSkipsNothing) {
   Target("t", 7);
   sensor->Get<Body>()->AddForce({18000, 0});
+  const auto falling = Make("falling: {Body: {gravityScale: 2, mass: 3}}")->Get<Body>();
   Frames(4);
   EXPECT_NEAR(sensor->Position().x, 20, 1e-3);
   EXPECT_EQ(Probe::Story(), "s:enter-t s:exit-t");
+  EXPECT_NEAR(falling->velocity.y, -9.81f * 2 * 4 / 60, 1e-5);
+}
+
+// Also what it only grazes, between two places a width of its own apart on the way and off the
+// line of their centres.
+TEST_F(Triggers, AFastShotMeetsWhatItGrazesOnTheWay) {
+  sensor->SetActive(false);
+  struct Case {
+    float radius;
+    Vec2 force;
+    Vec2 target;
+  };
+  const Case cases[] = {{0.5f, {16200, 0}, {7.65f, 0.42f}},
+                        {0, {14400, 14400}, {6.1667f, 5.2167f}}};
+  for (const Case& each : cases) {
+    const auto shot = Make(fmt::format(
+        "shot: {{TriggerProbe: {{}}, Body: {{}}, Collider: {{radius: {}}}}}", each.radius));
+    const auto target =
+        Make(fmt::format("t: {{tag: Target, pos: [{}, {}], Collider: {{size: [0.05, 0.05]}}}}",
+                         each.target.x, each.target.y));
+    shot->Get<Body>()->AddForce(each.force);
+    Frames(3);
+    EXPECT_EQ(Probe::Story(), "shot:enter-t shot:exit-t") << each.radius;
+    shot->Destroy();
+    target->Destroy();
+  }
 }
 
 TEST_F(Triggers, ABoxQuerySeesExactShapesWhereTheyAreNow) {

@@ -5,6 +5,7 @@
 
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include "platform/assets/type.h"
@@ -234,6 +235,23 @@ class Physics::Lane {
   float widest_ = 0;
 };
 
+// A collider's shape as Box2D tests it.
+struct Physics::Exact {
+  explicit Exact(const Shape& shape)
+      : used(shape.radius > 0 ? static_cast<b2Shape*>(&circle) : &box) {
+    circle.m_radius = shape.radius;
+    box.SetAsBox(shape.half.x, shape.half.y);
+    box.m_radius = 0;
+    place.p = ToBox2d(shape.centre);
+    place.q.c = shape.axis.x;
+    place.q.s = shape.axis.y;
+  }
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2Transform place;
+  const b2Shape* used;
+};
+
 struct Physics::Contact {
   Party sensor;
   Party other;
@@ -438,39 +456,51 @@ bool Physics::Touch(const Shape& a, const Shape& b) {
   const auto upright = [](const Shape& shape) { return shape.radius == 0 && shape.axis.y == 0; };
   if (upright(a) && upright(b)) return true;
 
-  struct Exact {
-    explicit Exact(const Shape& shape)
-        : used(shape.radius > 0 ? static_cast<b2Shape*>(&circle) : &box) {
-      circle.m_radius = shape.radius;
-      box.SetAsBox(shape.half.x, shape.half.y);
-      box.m_radius = 0;
-      place.p = ToBox2d(shape.centre);
-      place.q.c = shape.axis.x;
-      place.q.s = shape.axis.y;
-    }
-    b2CircleShape circle;
-    b2PolygonShape box;
-    b2Transform place;
-    const b2Shape* used;
-  };
   const Exact first(a), second(b);
   return b2TestOverlap(first.used, 0, second.used, 0, first.place, second.place);
 }
 
-// A fast body is also tried at the places it flew past, a width of its own apart.
+// A fast body is tried along all of the way it came in the step, except where it was: what it
+// touched there, it has left in this step. It does not turn within a step, so the shape swept on
+// the way is the hull of its corners where it was and where it is, or for a circle, all within its
+// radius of the line between its two centres.
 bool Physics::TouchOnTheWay(const Shape& sensor, Vec2 travel, const Shape& other) {
   if (Touch(sensor, other)) return true;
   if (travel == Vec2{}) return false;
-  const float width = std::max(2 * std::min(sensor.half.x, sensor.half.y), 0.01f);
-  const int places = std::min(ToInt(std::ceil(travel.Length() / width)), 1000);
-  Shape past = sensor;
-  for (int i = 1; i < places; ++i) {
-    const Vec2 back = travel / static_cast<float>(places);
-    past.centre -= back;
-    past.bounds = {past.bounds.min - back, past.bounds.max - back};
-    if (Touch(past, other)) return true;
+  const Shape start{.centre = sensor.centre - travel,
+                    .half = sensor.half,
+                    .axis = sensor.axis,
+                    .radius = sensor.radius,
+                    .bounds = {sensor.bounds.min - travel, sensor.bounds.max - travel}};
+  if (Touch(start, other)) return false;
+  std::array<b2Vec2, 8> corners;
+  int count = 0;
+  for (const Vec2 centre : {sensor.centre, start.centre}) {
+    if (sensor.radius > 0) {
+      corners[count++] = ToBox2d(centre);
+      continue;
+    }
+    const Vec2 along = sensor.axis * sensor.half.x;
+    const Vec2 across = Vec2{-sensor.axis.y, sensor.axis.x} * sensor.half.y;
+    for (const Vec2 corner : {along + across, along - across, -along - across, -along + across}) {
+      corners[count++] = ToBox2d(centre + corner);
+    }
   }
-  return false;
+  b2DistanceInput input;
+  input.proxyA.m_vertices = corners.data();
+  input.proxyA.m_count = count;
+  input.proxyA.m_radius = sensor.radius;
+  const Exact target(other);
+  input.proxyB.Set(target.used, 0);
+  input.transformA.SetIdentity();
+  input.transformB = target.place;
+  input.useRadii = true;
+  // As b2TestOverlap decides.
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput output;
+  b2Distance(&output, &cache, &input);
+  return output.distance < 10 * b2_epsilon;
 }
 
 bool Physics::Present(const Party& party) {
