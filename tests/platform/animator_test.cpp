@@ -3,6 +3,20 @@
 namespace tupsanor {
 namespace {
 
+// Has what events may call: a method without an argument, and a routine.
+class Cued final : public Probe {
+ public:
+  static void Describe(Type<Cued>& type) {
+    type.Method("Ping", &Cued::Ping).Method("Later", &Cued::Later);
+  }
+  void Ping() { Note("ping"); }
+  Routine Later(std::string what) {
+    co_await NextFrame();
+    Note(what);
+  }
+};
+REGISTER_TYPE(Cued, Probe);
+
 class Animators : public ProbeTest {
  protected:
   Ref<Object> unit = Make(R"(
@@ -34,6 +48,22 @@ TEST_F(Animators, ALongStepLosesNoEvent) {
   Frames();
   EXPECT_EQ(Probe::Story(), "u:a u:b u:c u:a u:b u:c u:a u:b");
   EXPECT_NEAR(animator->NormalizedTime(), 2.5f, 1e-3);
+}
+
+TEST_F(Animators, EventsCallMethodsStartRoutinesAndSetProperties) {
+  const auto cued = Make(R"(
+    c:
+      Cued: {}
+      Animator:
+        states:
+          go: {length: 0.2, events: [[0.05, Ping], [0.05, Later, x], [0.1, SetActive, false]]})");
+  Frames(3);
+  EXPECT_EQ(Probe::Story(), "c:ping");
+  Frames();
+  EXPECT_EQ(Probe::Story(), "c:x");
+  EXPECT_TRUE(cued->ActiveSelf());
+  Frames(2);
+  EXPECT_FALSE(cued->ActiveSelf());
 }
 
 TEST_F(Animators, AStateIsStretchedFollowedAndUndone) {
@@ -140,6 +170,7 @@ TEST_F(Animators, AFadeEndsOnTheHeldPoseAndTheRest) {
   rig->Get<Animator>()->CrossFade("lift", 0.1f);
   Frames(3);
   EXPECT_GT(arm->Position().x, 0);
+  EXPECT_EQ(rig->Get<Animator>()->CurrentState(), "lift");
   Frames(10);
   EXPECT_EQ(arm->Position(), Vec2(0, 0.5f));
   EXPECT_EQ(arm->Get<SpriteRenderer>()->clipPose, Pose{});
