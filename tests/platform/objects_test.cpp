@@ -229,12 +229,17 @@ TEST_F(Objects, AnEventCanBeRaisedByItsOwnListener) {
   EXPECT_EQ(Probe::Story(), "a:outer a:inner b:inner b:outer");
 }
 
-TEST_F(Objects, ATweenFinishesWhilePaused) {
+TEST_F(Objects, ATweenFinishesWhilePausedAndAcrossASceneLoad) {
+  WriteContent("scenes/next.yaml", "b: {}");
   const auto object = Make("a: {scale: 0}");
+  object->Keep();
   int done = 0;
   Time::SetScale(0);
   TweenScale(object, {1, 1}, {.seconds = 0.2f, .ease = Ease::OutBack, .done = [&] { ++done; }});
-  Frames(11);
+  Frames(5);
+  Scenes::Load("next");
+  Frames(6);
+  EXPECT_TRUE(Object::Find("b"));
   EXPECT_GT(object->LocalScale().x, 1);
   EXPECT_EQ(done, 0);
   Frames(5);
