@@ -164,6 +164,13 @@ TEST_F(Triggers, ASensorMeetsTheTargetsOfEveryRowItReaches) {
   }
 }
 
+TEST_F(Triggers, AColliderIsKnownByTheTagOfItsOwnObject) {
+  Make("holder: {tag: Other, Body: {}, children: {part: {tag: Target, Collider: {}}}}");
+  Make("marked: {tag: Target, Body: {}, children: {plain: {Collider: {}}}}");
+  Frames();
+  EXPECT_EQ(Probe::Story(), "s:enter-part");
+}
+
 TEST_F(Triggers, ContactsStopAtTheNearestBody) {
   sensor->Child("tip")->Add<Body>();
   Target("t");
