@@ -1,4 +1,5 @@
 #include "platform/probe.h"
+#include "platform/render/bitmap.h"
 
 namespace tupsanor {
 namespace {
@@ -78,6 +79,26 @@ TEST_F(Animators, AStateIsStretchedFollowedAndUndone) {
   EXPECT_EQ(animator->CurrentState(), "idle");
   EXPECT_EQ(unit->Child("arm")->Position().x, 1);
   EXPECT_TRUE(unit->Get<Collider>()->Enabled());
+}
+
+TEST_F(Animators, AStateSwitchesAPictureAndTheNextPutsItBack) {
+  for (const std::string picture : {"plain.png", "lit.png"}) {
+    WriteContent(picture, "");
+    Bitmap(1, 1).SavePng(scratch / "content" / picture);
+  }
+  const auto lamp = Make(R"(
+    lamp:
+      SpriteRenderer: {sprite: plain}
+      Animator: {states: {dark: {}, lit: {clip: {tracks: {.sprite: [[0.05, lit]]}}, loop: true}}})");
+  const auto renderer = lamp->Get<SpriteRenderer>();
+  const Sprite* plain = renderer->sprite;
+  lamp->Get<Animator>()->Play("lit");
+  Frames(2);
+  EXPECT_EQ(renderer->sprite, plain);
+  Frames();
+  EXPECT_NE(renderer->sprite, plain);
+  lamp->Get<Animator>()->Play("dark");
+  EXPECT_EQ(renderer->sprite, plain);
 }
 
 TEST_F(Animators, AClipThatWasLeftFiresNoMoreAndALateStartNothingEarlier) {
