@@ -153,6 +153,23 @@ TEST_F(Animators, OnlyAStateMarkedSoRestarts) {
   EXPECT_NEAR(animator->NormalizedTime(), 2, 1e-3);
 }
 
+// Each request is told, so that the play tester can list them; also one that an inactive object
+// would have ignored anyway.
+TEST_F(Animators, ARequestForAMissingStateIsIgnoredAndTold) {
+  Names told;
+  Tracked listener;
+  Animator::MissingState().Add(&listener, [&](const std::string& object, std::string_view state) {
+    told.push_back(object + ": " + std::string(state));
+  });
+  animator->Play("spin");
+  animator->Play("missing");
+  EXPECT_EQ(animator->CurrentState(), "spin");
+  unit->SetActive(false);
+  animator->Play("absent");
+  animator->Play("spin");
+  EXPECT_EQ(Join(told, ", "), "u: missing, u: absent");
+}
+
 // Whichever comes later in the frame poses the arm, even while the other one holds still.
 TEST_F(Animators, OfTwoThatKeyOneObjectTheLaterHasTheLastWord) {
   const auto rig = Make(R"(

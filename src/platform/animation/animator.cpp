@@ -113,10 +113,11 @@ float Animator::NormalizedTime() const {
 }
 
 const AnimatorState* Animator::Lookup(std::string_view state) const {
-  if (!states_ || !object()->Active()) return nullptr;
+  if (!states_) return nullptr;
+  // A request for a missing state is told even while it would be ignored anyway.
   const AnimatorState* found = states_->Find(state);
   if (!found) MissingState().Raise(ObjectName(), state);
-  return found;
+  return object()->Active() ? found : nullptr;
 }
 
 void Animator::CrossFade(std::string_view state, float seconds) {
