@@ -34,7 +34,6 @@ class Physics {
   static void Track(Collider& collider);
   static void FindContacts(const Sensor& sensor);
   static bool Touch(const Shape& a, const Shape& b);
-  static bool TouchOnTheWay2(const Shape& sensor, Vec2 travel, const Shape& other);
   static bool TouchOnTheWay(const Shape& sensor, Vec2 travel, const Shape& other);
   static std::vector<Ref<Collider>> Touching(const Shape& shape);
   static bool Present(const Party& party);
