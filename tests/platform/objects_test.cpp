@@ -114,6 +114,30 @@ TEST_F(Objects, AnInactiveObjectWakesInTheCallThatFirstActivatesIt) {
   EXPECT_EQ(Probe::Story(), "a:disable a:enable a:start");
 }
 
+// Once its farewells have begun, a tree can be neither left nor joined: what has been told of its
+// destruction would wake again, and a newcomer would be freed without being told.
+TEST_F(Objects, ATreeInItsFarewellsCanBeNeitherLeftNorJoined) {
+  const auto parent = Make("a: {LifeProbe: {}, children: {b: {LifeProbe: {}}}}");
+  const auto child = parent->Child("b");
+  const auto outsider = Make("o: {LifeProbe: {}}");
+  Frames();
+  Probe::Story();
+  parent->Get<Probe>()->then = [&](const std::string& what) {
+    if (what == "destroy") outsider->SetParent(parent);
+  };
+  child->Get<Probe>()->then = [&](const std::string& what) {
+    if (what == "destroy") child->SetParent(nullptr);
+  };
+  parent->Destroy();
+  Frames();
+  EXPECT_EQ(Probe::Story(), "a:disable b:disable a:destroy b:destroy");
+  EXPECT_FALSE(child);
+  EXPECT_TRUE(outsider->Active());
+  EXPECT_EQ(TakeErrors(),
+            "'o' cannot join 'a', which is being destroyed (in OnDestroy of LifeProbe on 'a')\n"
+            "'b' is being destroyed and cannot be moved (in OnDestroy of LifeProbe on 'a/b')");
+}
+
 TEST_F(Objects, SiblingsThatEndTogetherLeaveTheOthersInOrder) {
   const auto parent = Make("row: {}");
   for (int i = 0; i < 12; ++i) Object::Create(std::to_string(i), parent);

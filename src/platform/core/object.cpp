@@ -105,6 +105,11 @@ void Object::RefreshDoom() {
   for (Object* child : children_) child->RefreshDoom();
 }
 
+void Object::MarkFarewelled() {
+  farewelled_ = true;
+  for (Object* child : children_) child->MarkFarewelled();
+}
+
 void Object::Keep() {
   SetParent(nullptr);
   kept_ = true;
@@ -141,6 +146,11 @@ void Object::SetParent(Ref<Object> parent, bool keepWorldPose) {
   if (parent.get() == parent_) return;
   for (const Object* above = parent; above; above = above->parent_) {
     if (above == this) throw std::logic_error("'" + name + "' cannot be its own ancestor");
+  }
+  if (farewelled_) throw std::logic_error("'" + name + "' is being destroyed and cannot be moved");
+  if (parent && parent->farewelled_) {
+    throw std::logic_error("'" + name + "' cannot join '" + parent->name +
+                           "', which is being destroyed");
   }
   const Pose world = keepWorldPose ? Pose{Position(), Rotation(), WorldScale()} : Pose{};
   Object* const former = parent_;

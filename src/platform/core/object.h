@@ -184,6 +184,7 @@ class Object final : public Tracked {
   // Safe against callbacks that change the tree.
   void ForEachBehaviourBelow(void (*visit)(Behaviour&));
   void RefreshDoom();
+  void MarkFarewelled();
   void UpdateTransform() const;
   void TellChildrenChanged();
   void TellParentChanged();
@@ -211,6 +212,7 @@ class Object final : public Tracked {
   bool active_ = false;
   bool condemned_ = false;  // Destroy was called on this one
   bool retired_ = false;
+  bool farewelled_ = false;  // told of its destruction, so it can be neither moved nor joined
   bool kept_ = false;
   TransformDriver* driver_ = nullptr;
   mutable Affine world_;

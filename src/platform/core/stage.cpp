@@ -163,6 +163,7 @@ void Stage::DestroyDoomed(void (*afterDisable)()) {
     for (std::size_t i = done; i < end; ++i) condemned[i]->RefreshActive(true);
     afterDisable();
     for (; done < end; ++done) {
+      condemned[done]->MarkFarewelled();
       condemned[done]->ForEachBehaviourBelow([](Behaviour& behaviour) {
         if (!behaviour.object_->doomed_ || !std::exchange(behaviour.woken_, false)) return;
         Guarded(&behaviour, "OnDestroy", [&] { behaviour.OnDestroy(); });
