@@ -1,3 +1,4 @@
+#include "platform/animation/clip.h"
 #include "platform/probe.h"
 #include "platform/render/bitmap.h"
 
@@ -42,6 +43,36 @@ class Animators : public ProbeTest {
         arm: {pos: [1, 0]})");
   Ref<Animator> animator = unit->Get<Animator>();
 };
+
+TEST_F(Animators, AClipExtendsOthersTrackByTrackAndMarkByMark) {
+  WriteContent("clips/moves.yaml", R"(
+base.sway:
+  length: 2
+  marks: {blow: 1, lift: 1.5}
+  tracks: {arm.x: [[0, 1]], arm.y: [[0, 2]]}
+kind.sway:
+  extends: base.sway
+  marks: {blow: 0.5}
+  tracks: {arm.y: [[0, 3]], .alpha: [[0, 0.5]]}
+loop.a: {extends: loop.b}
+loop.b: {extends: [base.sway, loop.a]}
+typo: {extends: base.swy}
+)");
+  const Clip* clip = LoadResource<Clip>("kind.sway");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->length, 2);
+  EXPECT_EQ(clip->marks, (std::map<std::string, float>{{"blow", 0.5f}, {"lift", 1.5f}}));
+  std::string keyed;
+  for (const Curve& curve : clip->curves) {
+    keyed += fmt::format("{}:{}={} ", curve.path, static_cast<int>(curve.channel), curve.At(0));
+  }
+  EXPECT_EQ(keyed, "arm:0=1 arm:1=3 :13=0.5 ");
+
+  EXPECT_FALSE(LoadResource<Clip>("loop.a") || LoadResource<Clip>("typo"));
+  EXPECT_EQ(TakeErrors(),
+            "clips/moves.yaml:11: 'loop.a' extends itself (loop.a > loop.b > loop.a); remove one "
+            "link\nclips/moves.yaml:12: unknown clip 'base.swy'; did you mean 'base.sway'?");
+}
 
 TEST_F(Animators, ALongStepLosesNoEvent) {
   animator->Play("spin");

@@ -40,6 +40,29 @@ const std::vector<Data>& PartsOf(const Data& entry, std::string_view form) {
   return entry.items;
 }
 
+// A clip may extend others, as a template does: what they key comes first, in their order, and
+// what it keys itself wins, track by track and mark by mark. `chain` names the clips on the way.
+Data WithBases(const Data& clip, Names& chain) {
+  const Data* bases = clip.Find("extends");
+  if (!bases) return clip;
+  Data flat;
+  for (const Data& base : bases->IsScalar() ? std::vector{*bases} : bases->AsList()) {
+    const std::string& name = base.AsText();
+    if (!Catalog::Clips().Has(name)) base.FailUnknown("clip", name, Catalog::Clips().AllNames());
+    if (Contains(chain, name)) {
+      base.Fail(fmt::format("'{}' extends itself ({} > {}); remove one link", name,
+                            Join(chain, " > "), name));
+    }
+    chain.push_back(name);
+    flat.Merge(WithBases(Catalog::Clips().Get(name), chain));
+    chain.pop_back();
+  }
+  Data own = clip;
+  std::erase_if(own.items, [](const Data& item) { return item.key == "extends"; });
+  flat.Merge(own);
+  return flat;
+}
+
 // A loop of next to no length would never let its frame end.
 float ReadLength(const Data& length) {
   if (length.AsFloat() < 0.001f) length.Fail("the length must be at least 0.001 s");
@@ -199,10 +222,17 @@ float Curve::At(float time) const {
 }
 
 std::unique_ptr<Clip> Clip::Load(const std::string& name) {
-  return Catalog::Clips().Has(name) ? Read(Catalog::Clips().Get(name)) : nullptr;
+  if (!Catalog::Clips().Has(name)) return nullptr;
+  Names chain{name};
+  return ReadFlat(WithBases(Catalog::Clips().Get(name), chain));
 }
 
 std::unique_ptr<Clip> Clip::Read(const Data& data) {
+  Names chain;
+  return ReadFlat(WithBases(data, chain));
+}
+
+std::unique_ptr<Clip> Clip::ReadFlat(const Data& data) {
   AllowOnly(data, {"length", "marks", "tracks"});
   auto clip = std::make_unique<Clip>();
   if (const Data* length = data.Find("length")) clip->length = ReadLength(*length);

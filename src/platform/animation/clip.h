@@ -64,12 +64,16 @@ struct Cue {
 class Clip final : public Resource {
  public:
   static std::unique_ptr<Clip> Load(const std::string& name);
+  // A clip defined in place, which may extend named ones.
   static std::unique_ptr<Clip> Read(const Data& data);
 
   float length = 1;
   std::map<std::string, float> marks;
   std::vector<Curve> curves;
   std::vector<Cue> switches;
+
+ private:
+  static std::unique_ptr<Clip> ReadFlat(const Data& data);
 };
 
 struct AnimatorState {
