@@ -47,14 +47,9 @@ Data WithBases(const Data& clip, Names& chain) {
   if (!bases) return clip;
   Data flat;
   for (const Data& base : bases->IsScalar() ? std::vector{*bases} : bases->AsList()) {
-    const std::string& name = base.AsText();
-    if (!Catalog::Clips().Has(name)) base.FailUnknown("clip", name, Catalog::Clips().AllNames());
-    if (Contains(chain, name)) {
-      base.Fail(fmt::format("'{}' extends itself ({} > {}); remove one link", name,
-                            Join(chain, " > "), name));
-    }
-    chain.push_back(name);
-    flat.Merge(WithBases(Catalog::Clips().Get(name), chain));
+    const Data& definition = Catalog::Clips().Base(base, chain, "clip");
+    chain.push_back(base.AsText());
+    flat.Merge(WithBases(definition, chain));
     chain.pop_back();
   }
   Data own = clip;

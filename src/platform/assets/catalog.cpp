@@ -78,4 +78,14 @@ const Data& Catalog::Get(std::string_view name) const {
   return *definition;
 }
 
+const Data& Catalog::Base(const Data& reference, const Names& chain, std::string_view what) const {
+  const std::string& name = reference.AsText();
+  if (!Has(name)) reference.FailUnknown(what, name, AllNames());
+  if (Contains(chain, name)) {
+    reference.Fail(fmt::format("'{}' extends itself ({} > {}); remove one link", name,
+                               Join(chain, " > "), name));
+  }
+  return Get(name);
+}
+
 }  // namespace tupsanor

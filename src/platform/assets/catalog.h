@@ -22,6 +22,9 @@ class Catalog final : public Resource {
   Names AllNames() const;
   // The name must be there. Throws a ContentError when the definition is malformed.
   const Data& Get(std::string_view name) const;
+  // The definition of a `what` that `reference` names as the base of another, `chain` being the
+  // names on the way to it; fails at the reference when the name is unknown or already on the way.
+  const Data& Base(const Data& reference, const Names& chain, std::string_view what) const;
 
  private:
   // One definition or, where anchors may tie them together, a whole file.

@@ -65,16 +65,11 @@ class Flattener {
   }
 
   Data Base(const Data& reference, const std::string& name) {
-    const Catalog& catalog = Catalog::Templates();
+    const Data& definition = Catalog::Templates().Base(reference, chain_, "template");
     const std::string& base = reference.AsText();
-    if (!catalog.Has(base)) reference.FailUnknown("template", base, catalog.AllNames());
-    if (Contains(chain_, base)) {
-      reference.Fail("'" + base + "' extends itself (" + Join(chain_, " > ") + " > " + base +
-                     "); remove one link");
-    }
     used.insert(base);
     chain_.push_back(base);
-    Data flat = Flatten(catalog.Get(base), name);
+    Data flat = Flatten(definition, name);
     chain_.pop_back();
     std::erase_if(flat.items, [](const Data& item) { return item.key == "name"; });
     return flat;
