@@ -1,5 +1,6 @@
 #include "platform/core/scheduler.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -10,21 +11,22 @@ namespace tupsanor {
 
 struct Task;
 
+namespace {
+std::int64_t Now(Wait::Clock clock) {
+  return clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks();
+}
+}  // namespace
+
 // Tasks in the order they were made. When each is due stands apart, in one flat array: a frame
 // looks at every task, and thousands of them would each cost a miss. The places of freed tasks
 // stay empty for a while, since closing them up would touch every task behind them.
 struct TaskList {
   struct Due {
-    std::int64_t ticks = 0;
+    std::int64_t ticks = 0;  // the lowest of all for a task that is asked in every frame
     Wait::Clock clock = Wait::Clock::Game;
     bool stopped = false;
-    // It awaits a member routine of another object, whose end is to be noticed before the wait's.
-    bool watchesOthers = false;
 
-    bool TimeUp() const {
-      return ticks <= (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks());
-    }
-    bool Passed() const { return !stopped && (watchesOthers || TimeUp()); }
+    bool Passed() const { return !stopped && ticks <= Now(clock); }
   };
   std::vector<std::unique_ptr<Task>> tasks;  // null where one has been freed
   std::vector<Due> dues;
@@ -40,6 +42,9 @@ struct Task : Tracked {
   bool stopped = false;
   Wait::Clock clock = Wait::Clock::Game;
   std::int64_t frame = 0;  // in which the wait began; for a fixed-step wait, the fixed step
+  std::int64_t until = 0;  // when the wait is over, in ticks of its clock
+  // It awaits a member routine of another object, whose end is to be noticed before the wait's.
+  bool watchesOthers = false;
 
   Behaviour::Call call = nullptr;
   MemberKey method;
@@ -117,16 +122,16 @@ void Task::LeaveOwner() {
 void Task::BeginWait(Wait wait) {
   clock = wait.clock;
   frame = Moment(clock);
-  Due().ticks = (clock == Wait::Clock::Real ? Time::RealTicks() : Time::Ticks()) +
-                Time::ToTicks(wait.seconds);
+  until = Now(clock) + Time::ToTicks(wait.seconds);
+  Due().ticks = watchesOthers ? std::numeric_limits<std::int64_t>::min() : until;
   Due().clock = clock;
   waiting = true;
 }
 
 bool Task::Ready() const {
   if (stopped || owner->object_->Doomed()) return false;
-  if (Due().watchesOthers && FirstOrphan() != stack.end()) return true;
-  return frame < Moment(clock) && !awaited && Due().TimeUp();
+  if (watchesOthers && FirstOrphan() != stack.end()) return true;
+  return frame < Moment(clock) && !awaited && until <= Now(clock);
 }
 
 std::vector<Routine>::const_iterator Task::FirstOrphan() const {
@@ -139,7 +144,7 @@ void Task::RunCall() {
   if (period < 0) {
     Stop();
   } else {
-    Due().ticks += period;
+    Due().ticks = until += period;
   }
   Guarded(owner, "a delayed call", [this] { call(*owner, method); });
 }
@@ -147,7 +152,7 @@ void Task::RunCall() {
 void Task::Push(Routine routine) {
   Routine::promise_type& promise = routine.frame_.promise();
   promise.task = this;
-  if (promise.isMember && promise.self.get() != owner) Due().watchesOthers = true;
+  if (promise.isMember && promise.self.get() != owner) watchesOthers = true;
   stack.push_back(std::move(routine));
 }
 
