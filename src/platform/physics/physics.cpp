@@ -467,11 +467,9 @@ bool Physics::Touch(const Shape& a, const Shape& b) {
 bool Physics::TouchOnTheWay(const Shape& sensor, Vec2 travel, const Shape& other) {
   if (Touch(sensor, other)) return true;
   if (travel == Vec2{}) return false;
-  const Shape start{.centre = sensor.centre - travel,
-                    .half = sensor.half,
-                    .axis = sensor.axis,
-                    .radius = sensor.radius,
-                    .bounds = {sensor.bounds.min - travel, sensor.bounds.max - travel}};
+  Shape start = sensor;
+  start.centre -= travel;
+  start.bounds = {sensor.bounds.min - travel, sensor.bounds.max - travel};
   if (Touch(start, other)) return false;
   std::array<b2Vec2, 8> corners;
   int count = 0;
