@@ -21,7 +21,10 @@ class StoryTest : public BattleTest {
     Input::Post(ButtonEvent{MouseButton::Left, false});
     Frames();
   }
-  void Click(Ref<Object> target) { ClickAt(Pointer::AimAt(*target).screen.value()); }
+  void Click(Ref<Object> target) {
+    (void)PassUntil([&] { return !Pointer::AimAt(*target).settling; }, 1);
+    ClickAt(Pointer::AimAt(*target).screen.value());
+  }
 };
 
 }  // namespace tupsanor

@@ -43,7 +43,10 @@ class UiTest : public EngineTest {
     MoveTo(point);
     Send(ButtonEvent{MouseButton::Left, false});
   }
+  // Once a control that was only just shown takes presses.
   void Click(std::string_view name) {
+    const Ref<Object> node = Node(name);
+    (void)PassUntil([&] { return !Pointer::AimAt(*node).settling; }, 1);
     const Vec2 point = PlaceOf(name);
     Press(point);
     Release(point);

@@ -39,7 +39,7 @@ Routine Button::AwaitLongPress() {
 }
 
 void Button::OnClick(const PointerEvent&) {
-  if (longPressed_ || !Interactable() || (clickHook && !clickHook(*this))) return;
+  if (longPressed_ || !Interactable() || !PressCounts() || (clickHook && !clickHook(*this))) return;
   const bool twice = lastClickFrame_ && Time::Frame() - *lastClickFrame_ <= kDoubleClickFrames;
   lastClickFrame_ = twice ? std::nullopt : std::optional(Time::Frame());
   onClick.Raise();

@@ -3,6 +3,7 @@
 #include "platform/assets/type.h"
 #include "platform/core/roster.h"
 #include "platform/render/painter.h"
+#include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
 
 namespace tupsanor {
@@ -152,6 +153,12 @@ REGISTER_TYPE(CanvasGroup, Behaviour);
 void CanvasGroup::Describe(Type<CanvasGroup>& type) {
   type.Field("alpha", &CanvasGroup::alpha_).Field("interactable", &CanvasGroup::interactable);
   type.Field("blocks", &CanvasGroup::blocks).Method("SetAlpha", &CanvasGroup::SetAlpha);
+}
+
+void CanvasGroup::SetAlpha(float alpha) {
+  const bool appears = alpha_ <= 0 && alpha > 0;
+  alpha_ = alpha > 0 ? Clamp01(alpha) : 0;
+  if (appears && Live()) Control::ShownNow(*object());
 }
 
 void CanvasGroup::OnCreated() { Rect::Require(*object()).parts.group = this; }

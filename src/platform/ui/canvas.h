@@ -53,7 +53,8 @@ class CanvasGroup final : public Behaviour {
   bool blocks = true;  // when false, or at alpha 0, the pointer passes through
 
   float Alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { alpha_ = alpha > 0 ? Clamp01(alpha) : 0; }
+  // Coming out of alpha 0 shows its controls anew.
+  void SetAlpha(float alpha);
 
   void OnCreated() override;
 

@@ -26,6 +26,16 @@ void Control::SetInteractable(bool interactable) {
   ShowState();
 }
 
+void Control::ShownNow(const Object& node) {
+  for (const Ref<Control>& control : node.GetAllInChildren<Control>()) {
+    control->shownAt_ = Time::RealTicks();
+  }
+}
+
+bool Control::Settled() const { return Time::RealTicks() - shownAt_ >= Time::ToTicks(kSettleTime); }
+
+bool Control::PressCounts() const { return pressedAt_ - shownAt_ >= Time::ToTicks(kSettleTime); }
+
 void Control::SetLabel(std::string_view label) {
   object()->GetInChildren<Text>(true)->SetText(label);
 }
@@ -41,7 +51,10 @@ void Control::OnCreated() {
   if (!face) face = Get<Graphic>();
 }
 
-void Control::OnEnable() { ShowState(); }
+void Control::OnEnable() {
+  shownAt_ = Time::RealTicks();
+  ShowState();
+}
 
 void Control::OnDisable() {
   hovered_ = pressed_ = false;
@@ -60,7 +73,8 @@ void Control::OnPointerExit(const PointerEvent&) {
 
 void Control::OnPointerDown(const PointerEvent&) {
   hovered_ = true;
-  pressed_ = Interactable();
+  pressedAt_ = Time::RealTicks();
+  pressed_ = Interactable() && PressCounts();
   ShowState();
 }
 

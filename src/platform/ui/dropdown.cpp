@@ -46,7 +46,7 @@ void Dropdown::SetOption(int index, std::string text) {
 void Dropdown::OnClick(const PointerEvent&) {
   // With the list open, this is a click that none of its items took.
   if (IsOpen()) return Close();
-  if (Interactable()) Open();
+  if (Interactable() && PressCounts()) Open();
 }
 
 void Dropdown::Open() {

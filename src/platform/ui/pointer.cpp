@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
 #include "platform/ui/input_field.h"
 
 namespace tupsanor {
@@ -118,6 +119,14 @@ void CollectSamples(const Object& node, std::vector<Vec2>& points) {
   }
 }
 
+// Whether a press that begins there now would count.
+bool Settled(const Object* hit) {
+  for (; hit; hit = hit->RawParent()) {
+    if (const Control* control = LiveHandlerOn<Control>(*hit)) return control->Settled();
+  }
+  return true;
+}
+
 bool Hidden(const Object& node) {
   const Vec2 scale = node.WorldScale();
   return !node.Active() || scale.x == 0 || scale.y == 0 || CanvasGroup::EffectOn(&node).alpha <= 0;
@@ -143,13 +152,20 @@ Pointer::Aim Pointer::AimAt(const Object& target) {
   // A point that clicks the target itself is better than one on a button inside it.
   const Object* handler = Bubble<ClickHandler>(&target);
   std::optional<Vec2> inside;
+  bool settling = false;
   for (const Vec2 point : points) {
     const Object* hit = Canvas::TopHitAt(point);
     if (!Within(hit, &target)) continue;
-    if (Bubble<ClickHandler>(hit) == handler) return {.screen = view.WorldToScreen(point)};
-    if (!inside) inside = view.WorldToScreen(point);
+    if (!Settled(hit)) {
+      settling = true;
+    } else if (Bubble<ClickHandler>(hit) == handler) {
+      return {.screen = view.WorldToScreen(point)};
+    } else if (!inside) {
+      inside = view.WorldToScreen(point);
+    }
   }
   if (inside) return {.screen = inside};
+  if (settling) return {.obstacle = "was only just shown", .settling = true};
   const Object* cover = Canvas::TopHitAt(points[0]);
   if (!cover || Within(&target, cover)) return {.obstacle = "is out of view or takes no pointer"};
   return {.obstacle = "is covered by " + cover->Path()};

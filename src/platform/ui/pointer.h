@@ -78,7 +78,8 @@ class Pointer {
 
   struct Aim {
     std::optional<Vec2> screen;
-    std::string obstacle;  // without a pixel, why not: "is hidden", "is covered by …"
+    std::string obstacle;   // without a pixel, why not: "is hidden", "is covered by …"
+    bool settling = false;  // it is a control that was only just shown, and will take presses soon
   };
   // A pixel at which a press lands on that UI node or on something inside it.
   static Aim AimAt(const Object& target);

@@ -29,7 +29,7 @@ void Toggle::SetGroup(Ref<ToggleGroup> group) {
 }
 
 void Toggle::OnClick(const PointerEvent&) {
-  if (Interactable() && !(on_ && group_ && !group_->allowNone)) SetOn(!on_);
+  if (Interactable() && PressCounts() && !(on_ && group_ && !group_->allowNone)) SetOn(!on_);
 }
 
 void Toggle::Set(bool on, bool notify) {

@@ -39,6 +39,49 @@ TEST_F(ControlsTest, ButtonClicksDoubleClicksAndLongPresses) {
   EXPECT_EQ(sounds, 3);
 }
 
+// Clicks aimed at what lay below a panel must not choose for the player, even in a paused fight.
+TEST_F(ControlsTest, ControlsTakeNoPressFromBeforeTheyShowedNorInTheirFirstMoments) {
+  Show(R"(P: {Rect: {size: 400}, CanvasGroup: {}, children: {
+            B: {extends: ui/button, Rect: {pos: [0, 60]}}, T: {extends: ui/toggle, Rect: {pos: [0, -60]}}}})");
+  Time::SetScale(0);
+  Listen(The<Button>("B")->onClick, "click");
+  Listen(The<Toggle>("T")->onChange, "toggle");
+  const auto tap = [this](std::string_view name, float after) {
+    Pass(after);
+    Press(PlaceOf(name));
+    Release(PlaceOf(name));
+  };
+  const struct {
+    const char* by;
+    std::function<void(bool)> show;
+  } ways[] = {{"activation", [this](bool show) { Node("P")->SetActive(show); }},
+              {"alpha", [this](bool show) { The<CanvasGroup>("P")->SetAlpha(show ? 1 : 0); }}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.by);
+    way.show(false);
+    Press(PlaceOf("B"));
+    way.show(true);
+    Pass(0.5f);
+    Release(PlaceOf("B"));
+    EXPECT_EQ(Heard(), "");
+
+    way.show(false);
+    Frames();
+    way.show(true);
+    EXPECT_TRUE(Pointer::AimAt(*Node("B")).settling);
+    tap("B", 0);     // pressed 2 frames after showing
+    tap("T", 0);     // 6
+    tap("B", 0.1f);  // 16
+    EXPECT_EQ(Heard(), "");
+    tap("B", 0.1f);  // 28
+    tap("T", 0);
+    EXPECT_EQ(Heard(), "click toggle=true ");
+    EXPECT_FALSE(Pointer::AimAt(*Node("B")).settling);
+    The<Toggle>("T")->SetOn(false);
+    Heard();
+  }
+}
+
 TEST_F(ControlsTest, ClearingListenersKeepsTheLayoutsBindings) {
   Show("B: {extends: ui/button, Button: {onClick: [S, SetValue, 0.5]}}, S: {Slider: {}}");
   Listen(The<Button>("B")->onClick, "click");

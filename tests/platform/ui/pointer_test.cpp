@@ -95,6 +95,8 @@ TEST_F(PointerTest, WhatIsOnTopAndInViewTakesThePointer) {
 TEST_F(PointerTest, AimingFindsAFreeSpotOrSaysWhyNot) {
   Show("A: {extends: ui/button}, Cover: {Rect: {size: 60}, Image: {}}");
   const auto obstacle = [this] { return Pointer::AimAt(*Node("A")).obstacle; };
+  EXPECT_EQ(obstacle(), "was only just shown");
+  Pass(Control::kSettleTime);
   EXPECT_EQ(Pointer::HitAt(Pointer::AimAt(*Node("A")).screen.value()), Node("A"));
   The<Rect>("Cover")->FillParent();
   EXPECT_EQ(obstacle(), "is covered by Canvas(Clone)/Cover");

@@ -56,7 +56,9 @@ void Click(Playthrough& play, Ref<Object> node) {
   Pointer::Aim aim;
   for (int tries = 0; tries < kMostTries; ++tries) {
     aim = Pointer::AimAt(*node);
-    if (!aim.screen) {
+    if (aim.settling) {
+      play.Frames(2);
+    } else if (!aim.screen) {
       ScrollToward(play, *node);
     } else if (Distance(Input::MousePosition(), *aim.screen) < 1) {
       return ClickAt(play, *aim.screen);
