@@ -85,7 +85,9 @@ void 魔物卡片::OnClick(const PointerEvent&) {
 }
 
 void 魔物卡片::SetColor(bool contain) {
-  BackImage->color = contain ? Color{0, 1, 0, 1} : kWhite;
+  constexpr Color kChosenCard{1, 0.878f, 0.541f};  // the kit's heading gold
+  BackImage->color = contain ? kChosenCard : kWhite;
+  if (const Ref<Object> frame = Child("Chosen")) frame->SetActive(contain);
   PlayEFAudio(contain ? Conf().点击卡片 : Conf().放回卡片);
 }
 

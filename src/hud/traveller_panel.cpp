@@ -106,6 +106,9 @@ void 旅行者配置面板::SetElement(std::string element) {
     Bag().SaveByJson();
   }
   currElementText->SetText("当前：" + element);
+  for (const Ref<Object>& button : ChooseElementGroup->Children()) {
+    button->Child("Chosen")->SetActive(button->name == element);
+  }
   ShowDetail("图片/卡片/元素/" + element, "旅行者·" + element,
              kTravellerIntro + ElementIntro(element));
   SetConstellation();

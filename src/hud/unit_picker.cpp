@@ -19,7 +19,9 @@ constexpr float kHoverScale = 1.1f;
 
 REGISTER_TYPE(UnitPicker, Behaviour);
 
-void UnitPicker::Describe(Type<UnitPicker>& type) { type.Watch("isUsing", &UnitPicker::isUsing_); }
+void UnitPicker::Describe(Type<UnitPicker>& type) {
+  type.Field("modeMark", &UnitPicker::modeMark).Watch("isUsing", &UnitPicker::isUsing_);
+}
 
 void UnitPicker::Start() {
   LevelManager::Instance()->AddVictoryActionLins(this, &UnitPicker::Cancel);
@@ -27,6 +29,7 @@ void UnitPicker::Start() {
 
 void UnitPicker::SetIsUsing(bool value) {
   isUsing_ = value;
+  if (modeMark) modeMark->SetActive(value);
   if (value) {
     PlayEFAudio(Conf().点击按钮);
     return OnModeEntered();

@@ -13,6 +13,8 @@ class UnitPicker : public Behaviour, public ClickHandler, public DragHandler, pu
  public:
   static void Describe(Type<UnitPicker>& type);
 
+  Ref<Object> modeMark;  // shown in the control while the mode is on
+
   bool IsUsing() const { return isUsing_; }
   void SetIsUsing(bool value);
   void Cancel() { SetIsUsing(false); }
