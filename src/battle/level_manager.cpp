@@ -135,12 +135,13 @@ void LevelManager::GetInfoItem(const LevelInfoItem* levelInfo) {
 
   const Ref<PlayerManager> player = PlayerManager::Instance();
   if (InTower()) player->challengeMode = true;
-  for (const auto& [level, page] : kFirstVisitPages) {
-    if (level == currLevelName) UIManager::Instance()->TutorialPanel->Show(page, false);
-  }
   player->mode = levelInfoItem->Mode;
   if (player->InMode("全因敌制宜")) cardBarNum = Count(ModeManager::Instance()->SetCards());
   SetCurrLVState(LevelState::Before);
+  // After the level's opening dialogue has begun, for which the page waits.
+  for (const auto& [level, page] : kFirstVisitPages) {
+    if (level == currLevelName) UIManager::Instance()->TutorialPanel->Show(page, false);
+  }
 }
 
 void LevelManager::ShowEndOfContent() {

@@ -221,6 +221,10 @@ Routine UIManager::ShowWarning(std::string text, float time) {
   Warning->SetActive(false);
 }
 
+void UIManager::VeilBanners(bool veiled) {
+  for (const Ref<Object>& banner : {Warning, Tips}) banner->Get<CanvasGroup>()->SetAlpha(!veiled);
+}
+
 void UIManager::ShowTutorialEntries(const std::string& name) {
   if (Contains(Bag().currTutorial, name) || !FindTutorial(name)) return;
   Bag().AddTutorial(name);

@@ -112,6 +112,8 @@ class UIManager final : public SceneSingleton<UIManager> {
   // A short tip below the middle, which says why something was refused.
   void ShowNotice(std::string text, float time = 3, bool breakLast = true);
   Routine ShowWarning(std::string text, float time);
+  // The warning and the tip step out of sight while the pause banner stands where they are.
+  void VeilBanners(bool veiled);
   // Unlocks a tutorial page at its first encounter, and announces it.
   void ShowTutorialEntries(const std::string& name);
   // Fades the snowstorm's overlay (id 1) or the near-death one in or out.

@@ -4,6 +4,7 @@
 #include "battle/player_manager.h"
 #include "characters/character.h"
 #include "characters/character_registry.h"
+#include "hud/ui_manager.h"
 #include "menus/settings.h"
 #include "platform/platform.h"
 #include "platform/ui/ui.h"
@@ -47,6 +48,7 @@ void 设置面板::Flip(bool withControls) {
   SetActive(open);
   children->SetActive(withControls);
   if (withControls) ShowSettings();
+  UIManager::Instance()->VeilBanners(open);
   PlayEFAudio(open ? Conf().Tuvrik时停 : Conf().Tuvrik时停取消);
   PlayerManager& player = *PlayerManager::Instance();
   player.SetLockTime(player.LockTime() + (open ? 1 : -1));

@@ -69,7 +69,10 @@ void DialogueUI::OnDisable() {
   events.multipleChoiceRequest.RemoveAll(this);
 }
 
-void DialogueUI::OnDialogueStarted() { HoldLevel(Conf().Tuvrik时停, +1); }
+void DialogueUI::OnDialogueStarted() {
+  telling_ = true;
+  HoldLevel(Conf().Tuvrik时停, +1);
+}
 
 void DialogueUI::OnDialoguePaused() {
   CloseChoice();
@@ -79,6 +82,7 @@ void DialogueUI::OnDialoguePaused() {
 }
 
 void DialogueUI::OnDialogueFinished() {
+  telling_ = false;
   OnDialoguePaused();
   HoldLevel(Conf().Tuvrik时停取消, -1);
   EndHighlight();

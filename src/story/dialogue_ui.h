@@ -37,6 +37,9 @@ class DialogueUI final : public Behaviour {
   float darkenAlpha = 0.7f;
   bool isWaitingChoice = false;
 
+  // From the start of a tree to its end.
+  bool Telling() const { return telling_; }
+
   void Wake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -66,6 +69,7 @@ class DialogueUI final : public Behaviour {
   void HighlightUIElement(const std::string& name);
   void EndHighlight();
 
+  bool telling_ = false;
   Ref<AudioSource> playSource_;
   std::vector<Ref<Button>> cachedButtons_;
   RoutineHandle inputWatch_, countDown_;

@@ -1,12 +1,15 @@
 #include "story/tutorial_panel.h"
 
 #include "battle/player_manager.h"
+#include "hud/ui_manager.h"
 #include "platform/platform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "services/audio/audio_manager.h"
 #include "services/bag_manager.h"
 #include "services/game_manager.h"
+#include "story/dialogue_panel.h"
+#include "story/dialogue_ui.h"
 
 namespace tupsanor {
 namespace {
@@ -21,6 +24,14 @@ const TutorialInfoItem* LastPageNamed(const std::string& name) {
   return found == rows.rend() ? nullptr : &*found;
 }
 
+// A dialogue, a clip or Tuvrik's tour; a page over it would hide it but for its edges.
+bool StoryOnScreen() {
+  const Ref<UIManager> ui = UIManager::Instance();
+  if (!ui) return false;
+  const Ref<DialogueUI> tree = ui->object()->GetInChildren<DialogueUI>(true);
+  return ui->DialoguePanel->Live() || ui->VideoController->Active() || (tree && tree->Telling());
+}
+
 }  // namespace
 
 REGISTER_TYPE(教程面板, Behaviour);
@@ -33,13 +44,28 @@ void 教程面板::Describe(Type<教程面板>& type) {
 
 void 教程面板::Show(const std::string& name, bool usual) {
   const TutorialInfoItem* page = LastPageNamed(name);
-  if (!page || Contains(pages_, page)) return;
+  if (!page || std::ranges::find(pages_, page, &Page::row) != pages_.end()) return;
   if (!usual) {
     if (Contains(Bag().currTutorial, name)) return;
     Bag().AddTutorial(name);
   }
-  pages_.push_back(page);
-  if (pages_.size() == 1) Open(*page);
+  pages_.push_back({page, usual});
+  if (pages_.size() == 1) OpenFirst();
+}
+
+void 教程面板::OpenFirst() {
+  if (pages_.empty() || awaitingStory_) return;
+  if (pages_.front().asked || !StoryOnScreen()) return Open(*pages_.front().row);
+  // The panel is hidden meanwhile, so the root waits for it.
+  awaitingStory_ = true;
+  UIManager::Instance()->Run(AwaitStory(Ref(this)));
+}
+
+Routine 教程面板::AwaitStory(Ref<教程面板> panel) {
+  while (StoryOnScreen()) co_await NextFrame();
+  if (!panel) co_return;
+  panel->awaitingStory_ = false;
+  panel->OpenFirst();
 }
 
 void 教程面板::Open(const TutorialInfoItem& page) {
@@ -55,16 +81,16 @@ void 教程面板::Open(const TutorialInfoItem& page) {
 void 教程面板::LoadImage(const std::string& name) { image->LoadSprite("图片/UI/教程/" + name); }
 
 void 教程面板::ConfirmButton() {
-  if (pages_.empty()) return;
+  if (pages_.empty() || awaitingStory_) return;
   const Ref<PlayerManager> player = PlayerManager::Instance();
   player->SetLockTime(player->LockTime() - 1);
   PlayEFAudio(Conf().点击按钮);
   SetActive(false);
   for (const auto& [page, sequel] : kSequels) {
-    if (page == pages_.front()->Name) Show(sequel, false);
+    if (page == pages_.front().row->Name) Show(sequel, false);
   }
   pages_.erase(pages_.begin());
-  if (!pages_.empty()) Open(*pages_.front());
+  OpenFirst();
 }
 
 }  // namespace tupsanor

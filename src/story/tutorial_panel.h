@@ -19,16 +19,24 @@ class 教程面板 final : public Behaviour {
   Ref<Image> image;
   Ref<Text> Name, IntroDuction;
 
-  // Without `usual`, only a page that the player has not seen. One that comes while another is
-  // open waits its turn.
+  // Without `usual`, only a page that the player has not seen, and once no dialogue or clip is on
+  // the screen; with it, a page that the player asked for. One that comes while another is open
+  // waits its turn.
   void Show(const std::string& name, bool usual);
   void ConfirmButton();
   void LoadImage(const std::string& name);
 
  private:
+  void OpenFirst();
+  static Routine AwaitStory(Ref<教程面板> panel);
   void Open(const TutorialInfoItem& page);
 
-  std::vector<const TutorialInfoItem*> pages_;  // the open one, then those that wait
+  struct Page {
+    const TutorialInfoItem* row;
+    bool asked;  // from the list, not by an event of the game
+  };
+  std::vector<Page> pages_;  // the open one, then those that wait
+  bool awaitingStory_ = false;
 };
 
 }  // namespace tupsanor

@@ -127,28 +127,37 @@ TEST_F(DialogueTest, FacesNamesAndBackdropsFollowTheLines) {
   Panel().SkipDialogue();
 }
 
-TEST_F(DialogueTest, TutorialPagesWaitTheirTurnAndKeepTheirClicksFromTheDialogue) {
+// The pages of game events wait for the dialogue, one another's turn; those asked for open at once.
+TEST_F(DialogueTest, TutorialPagesWaitForTheStoryAndTheirTurnAndKeepTheirClicksFromTheDialogue) {
   Bag().currTutorial.clear();
   教程面板& popup = *Ui().TutorialPanel;
   Panel().Show(true, 3);
   for (const char* topic : {"水域", "界面", "水域", "no such page"}) popup.Show(topic, false);
+  Pass(1);
+  EXPECT_FALSE(popup.Live());
+  popup.ConfirmButton();
+  EXPECT_EQ(Player().LockTime(), 1);
+  Click(Panel().object()->Descendant("Skip"));
   for (const char* title : {"水域", "界面", "快捷键", "旅行者"}) {
     EXPECT_EQ(popup.Name->GetText(), title);
-    EXPECT_EQ(Player().LockTime(), 2);
+    EXPECT_EQ(Player().LockTime(), 1);
     ClickAt();
     Click(popup.object()->Descendant("Confirm"));
   }
-  EXPECT_EQ(Player().LockTime(), 1);
-  EXPECT_EQ(Panel().currLineIndex, 0);
+  EXPECT_EQ(Player().LockTime(), 0);
 
   popup.Show("水域", false);
   EXPECT_FALSE(popup.Live());
+  Panel().Show(true, 3);
   for (const TutorialInfoItem& page : TutorialRows()) {
     popup.Show(page.Name, true);
     EXPECT_EQ(popup.Name->GetText(), page.Name);
     EXPECT_FALSE(popup.IntroDuction->Overflows()) << page.Name;
+    ClickAt();
     popup.ConfirmButton();
   }
+  EXPECT_EQ(Panel().currLineIndex, 0);
+  EXPECT_EQ(Player().LockTime(), 1);
   EXPECT_EQ(Count(Bag().currTutorial), 4);
 }
 
