@@ -128,7 +128,7 @@ void 对话面板::ShowBackdrop() {
   const auto& backdrops = DialogueManager::Instance()->backgroundImageInfo;
   const auto found = backdrops.find(fmt::format("{}-{}", currDiaId, currLineIndex));
   if (found == backdrops.end()) return;
-  ShowPicture(*backgroundImage, LoadResource<Sprite>("图片/对话/背景/" + found->second));
+  ShowPicture(*backgroundImage, LoadForTwin<Sprite>("图片/对话/背景/" + found->second));
 }
 
 Routine 对话面板::TypewriterEffect() {

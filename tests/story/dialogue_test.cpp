@@ -1,6 +1,7 @@
 #include <set>
 
 #include "platform/text/text_layout.h"
+#include "services/game_manager.h"
 #include "story/dialogue_panel.h"
 #include "story/story_cues.h"
 #include "story/story_text.h"
@@ -125,6 +126,28 @@ TEST_F(DialogueTest, FacesNamesAndBackdropsFollowTheLines) {
   EXPECT_FALSE(backdrop.sprite);
   EXPECT_EQ(backdrop.color.a, 0);
   Panel().SkipDialogue();
+}
+
+TEST_F(DialogueTest, PicturesOfThePlayerShowTheChosenTwin) {
+  教程面板& popup = *Ui().TutorialPanel;
+  for (const bool isMovrelt : {true, false}) {
+    GameManager::Instance()->isMovrelt = isMovrelt;
+    const std::string twin = isMovrelt ? "Movrelt" : "Tezzora";
+    Panel().Show(true, 12);  // the traveller's configuration, taught from its first line
+    ASSERT_TRUE(Panel().backgroundImage->sprite);
+    EXPECT_EQ(Panel().backgroundImage->sprite->Name(), "教程——旅行者配置" + twin);
+    Panel().SkipDialogue();
+    for (const TutorialInfoItem& page : TutorialRows()) {
+      popup.Show(page.Name, true);
+      ASSERT_TRUE(popup.image->sprite) << page.Name;
+      const std::string name = popup.image->sprite->Name();
+      EXPECT_TRUE(name == page.Name || name == page.Name + twin) << name;
+      popup.ConfirmButton();
+    }
+    popup.Show("旅行者", true);
+    EXPECT_EQ(popup.image->sprite->Name(), "旅行者" + twin);
+    popup.ConfirmButton();
+  }
 }
 
 TEST_F(DialogueTest, TutorialPagesWaitTheirTurnAndKeepTheirClicksFromTheDialogue) {
