@@ -80,6 +80,7 @@ class TextLayout {
 
  private:
   void BreakLines(float width);
+  void KeepLastCharactersCompany(float width, const std::string& breaks);
   void PlaceLines(const Bounds& box);
   float CaretX(const Line& line, int index) const;
 
