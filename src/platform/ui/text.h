@@ -36,6 +36,10 @@ class Text final : public Graphic {
   TextLayout OnOneLine(std::string_view text) const;
   // Whether some of it lies outside the box, even after shrinking.
   bool Overflows() const;
+  // The size it is drawn at in its box, after shrinking.
+  float ShownSize() const;
+  // The least size that still reads on the smallest screen; a text may shrink to no less.
+  static constexpr float kReadable = 8;
 
   void Draw(Painter& painter, const Bounds& box, Color tint) const override;
 
