@@ -61,6 +61,34 @@ TEST_F(Menus, TheMapsControlsLieOffItsViewAtEveryShape) {
   }
 }
 
+TEST_F(Menus, NothingOnTheMapLiesOnANodeOrALabel) {
+  Bag().currLevel = {"1-16", "1-20", "1-30"};
+  const Ref<MapWindow> map = UIModule::Ins().PopUpWindow<MapWindow>();
+  map->UnlockAllLevel();
+  Frames();
+  std::vector<std::pair<std::string, Bounds>> things;
+  const auto add = [&](const Ref<Object>& thing, const std::string& name) {
+    things.emplace_back(name, Rect::Of(*thing)->WorldBox());
+  };
+  const Ref<Object> picture = map->dataCompt->BgGameObject;
+  for (const Ref<Object>& level : map->dataCompt->LevelsTransform->Children()) {
+    add(level, level->name);
+    add(level->Child("Place"), level->name + "/Place");
+  }
+  for (const char* name : {"Endless1Button", "TheOuterStarButton", "MembrosiButton",
+                           "HamzukelButton", "CharaChallengeButton", "Ervolath", "Vortask"}) {
+    add(picture->Descendant(name), name);
+  }
+  for (size_t i = 0; i < things.size(); ++i) {
+    for (size_t j = i + 1; j < things.size(); ++j) {
+      const auto& [a, first] = things[i];
+      const auto& [b, second] = things[j];
+      if (b == a + "/Place") continue;
+      EXPECT_FALSE(first.Overlaps(second)) << a << " and " << b;
+    }
+  }
+}
+
 TEST_F(Menus, TheLoadingPictureFollowsTheLevelId) {
   const BackgroundManager& pictures = *BackgroundManager::Instance();
   ASSERT_TRUE(pictures.Ervolath && pictures.深渊 && pictures.天外之星);
