@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/ui/ui.h"
 #include "services/bag_manager.h"
+#include "services/game_manager.h"
 #include "services/tables.h"
 
 namespace tupsanor {
@@ -43,7 +44,7 @@ void InstructionWindow::ShowInstruction(const std::string& page) {
   if (!row) return;
   dataCompt->NameText->SetText(row->Name);
   dataCompt->IntroductionText->SetText(row->Introduction);
-  dataCompt->InfoImageImage->LoadSprite("图片/UI/教程/" + page);
+  dataCompt->InfoImageImage->SetSprite(LoadForTwin<Sprite>("图片/UI/教程/" + page));
 }
 
 }  // namespace tupsanor

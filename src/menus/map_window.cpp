@@ -8,7 +8,6 @@
 #include "menus/shop_window.h"
 #include "platform/animation/tween.h"
 #include "platform/platform.h"
-#include "platform/render/camera.h"
 #include "platform/ui/ui.h"
 #include "services/bag_manager.h"
 #include "services/tables.h"
@@ -216,8 +215,10 @@ Ref<Object> MapWindow::CurrentLevelButton() const {
 void MapWindow::MoveToCurrentLevel() { PanTo(*CurrentLevelButton()); }
 void MapWindow::MoveToEndless() { PanTo(*dataCompt->Endless1Button->object()); }
 
+// To the middle of the map's viewport, which leaves room for the controls.
 Vec2 MapWindow::PanFor(const Object& target) const {
-  return dataCompt->BgGameObject->Parent()->Position() - target.Position() + View::Current().centre;
+  const Vec2 middle = Rect::Of(*dataCompt->LevelMapScrollRect->object())->WorldBox().Centre();
+  return dataCompt->BgGameObject->Parent()->Position() - target.Position() + middle;
 }
 
 void MapWindow::PanTo(const Object& target) {

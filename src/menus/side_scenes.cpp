@@ -160,7 +160,7 @@ void 教程管理器::Start() {
 
 void 教程管理器::UpdateAkumaShowPanel(const std::string& name) {
   const TutorialInfoItem* row = FindTutorial(name);
-  if (row) ShowPanel(LoadResource<Sprite>("图片/UI/教程/" + name), name, row->Introduction);
+  if (row) ShowPanel(LoadForTwin<Sprite>("图片/UI/教程/" + name), name, row->Introduction);
 }
 
 }  // namespace tupsanor

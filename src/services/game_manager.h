@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "platform/assets/resources.h"
 #include "services/game_conf.h"
 #include "services/singleton.h"
 #include "services/tables.h"
@@ -12,6 +13,9 @@ namespace tupsanor {
 
 inline constexpr char kHallScene[] = "开始界面";
 inline constexpr char kLevelScene[] = "关卡";
+
+// The twins, of whom the player is one. Pictures and clips drawn once for each end with the name.
+inline constexpr const char* kTwins[] = {"Movrelt", "Tezzora"};
 
 // The traveller's constellation, the only one there is.
 inline constexpr char kConstellation[] = "Ketrobul";
@@ -47,11 +51,20 @@ class GameManager final : public Singleton<GameManager> {
   bool isMovrelt = true;  // the traveller is the male twin
   int CurrentSlot = 0;
 
+  const char* TwinName() const { return kTwins[isMovrelt ? 0 : 1]; }
+
  private:
   Routine LoadTable();
   void BuildConstellationTexts();
 
   bool tablesLoaded_ = false;
 };
+
+// The resource at the path, or else the chosen twin's own of it.
+template <class T>
+const T* LoadForTwin(const std::string& path) {
+  if (const T* shared = LoadResource<T>(path)) return shared;
+  return LoadResource<T>(path + GameManager::Instance()->TwinName());
+}
 
 }  // namespace tupsanor

@@ -128,15 +128,17 @@ void 对话面板::ShowBackdrop() {
   const auto& backdrops = DialogueManager::Instance()->backgroundImageInfo;
   const auto found = backdrops.find(fmt::format("{}-{}", currDiaId, currLineIndex));
   if (found == backdrops.end()) return;
-  ShowPicture(*backgroundImage, LoadResource<Sprite>("图片/对话/背景/" + found->second));
+  ShowPicture(*backgroundImage, LoadForTwin<Sprite>("图片/对话/背景/" + found->second));
 }
 
 Routine 对话面板::TypewriterEffect() {
   isTyping = true;
   if (nextMark) nextMark->SetActive(false);
+  // The whole line is laid out at once, so that no character moves as the next ones come.
+  dialogueText->SetText(currentFullText_);
   const int length = CharacterCount(RemoveRichTextTags(currentFullText_));
   for (int typed = 0; typed < length; ++typed) {
-    dialogueText->SetText(GetPartialTextWithTags(currentFullText_, typed));
+    dialogueText->ShowFirst(typed);
     co_await RealSeconds(textDisplaySpeed);
   }
   CompleteLine();
@@ -144,7 +146,10 @@ Routine 对话面板::TypewriterEffect() {
 
 void 对话面板::CompleteLine() {
   isTyping = false;
-  if (dialogueText) dialogueText->SetText(currentFullText_);
+  if (dialogueText) {
+    dialogueText->SetText(currentFullText_);
+    dialogueText->ShowFirst(Text::kAll);
+  }
   const DialogueLine& line = *LineAt(currLineIndex);
   if (nextMark) nextMark->SetActive(line.options.empty());
   if (!line.options.empty()) ShowOptions(line);

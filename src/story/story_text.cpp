@@ -27,19 +27,4 @@ std::string RemoveRichTextTags(std::string_view text) {
   return EncodeUtf8(plain);
 }
 
-std::string GetPartialTextWithTags(std::string_view text, int plainTextLength) {
-  const std::u32string decoded = DecodeUtf8(text);
-  const std::u32string_view characters = decoded;
-  std::size_t shown = 0;
-  for (std::size_t at = 0; at < characters.size() && plainTextLength > 0;) {
-    if (const std::size_t tag = TagLength(characters.substr(at))) {
-      at += tag;
-    } else {
-      shown = ++at;
-      --plainTextLength;
-    }
-  }
-  return EncodeUtf8(characters.substr(0, shown));
-}
-
 }  // namespace tupsanor

@@ -13,7 +13,5 @@ std::string RemoveBracketed(std::string_view text, std::string_view opening);
 
 // The tags are those that a text shows as tags; any other "<" is an ordinary character.
 std::string RemoveRichTextTags(std::string_view text);
-// The first so many visible characters, with the tags that stand before them.
-std::string GetPartialTextWithTags(std::string_view text, int plainTextLength);
 
 }  // namespace tupsanor

@@ -78,7 +78,9 @@ void 教程面板::Open(const TutorialInfoItem& page) {
   SetActive(true);
 }
 
-void 教程面板::LoadImage(const std::string& name) { image->LoadSprite("图片/UI/教程/" + name); }
+void 教程面板::LoadImage(const std::string& name) {
+  image->SetSprite(LoadForTwin<Sprite>("图片/UI/教程/" + name));
+}
 
 void 教程面板::ConfirmButton() {
   if (pages_.empty() || awaitingStory_) return;

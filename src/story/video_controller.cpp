@@ -57,7 +57,7 @@ void VideoController::Describe(Type<VideoController>& type) {
 const VideoClip* VideoController::FindClip(const std::string& videoName, bool isMovrelt) {
   const std::string path = "图片/对话/视频/" + videoName;
   if (const VideoClip* clip = LoadResource<VideoClip>(path)) return clip;
-  return LoadResource<VideoClip>(path + (isMovrelt ? "Movrelt" : "Tezzora"));
+  return LoadResource<VideoClip>(path + kTwins[isMovrelt ? 0 : 1]);
 }
 
 void VideoController::Wake() {

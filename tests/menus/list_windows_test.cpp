@@ -86,6 +86,7 @@ void ExpectEveryEntryFits(const WindowBase& window) {
   const auto expectFit = [&] {
     for (const Ref<Text>& text : window.gameObject->GetAllInChildren<Text>()) {
       EXPECT_FALSE(text->Overflows()) << text->GetText();
+      EXPECT_GE(text->ShownSize(), std::min(text->FontSize(), Text::kReadable)) << text->GetText();
     }
   };
   const auto entries = window.gameObject->Descendant("Content")->GetAllInChildren<Button>();
@@ -98,7 +99,7 @@ void ExpectEveryEntryFits(const WindowBase& window) {
   }
 }
 
-TEST_F(Shop, EveryTextOfTheListWindowsFitsOnAFlatScreen) {
+TEST_F(Shop, EveryTextOfTheListWindowsFitsOnAFlatScreenAtAReadableSize) {
   Screen::SetSize({2400, 1080});
   Bag().AddAll();
   for (const ShopInfoItem* good : AllGoods()) Bag().AddGood(good->name);

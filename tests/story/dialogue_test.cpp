@@ -1,6 +1,8 @@
 #include <set>
 
 #include "platform/text/text_layout.h"
+#include "platform/text/utf8.h"
+#include "services/game_manager.h"
 #include "story/dialogue_panel.h"
 #include "story/story_cues.h"
 #include "story/story_text.h"
@@ -43,21 +45,8 @@ class DialogueTest : public StoryTest {
   std::set<int> seen;
 };
 
-TEST(StoryText, TypesWholeCharactersAndWholeTags) {
-  const struct {
-    const char* text;
-    int count;
-    const char* shown;
-  } cases[] = {
-      {"<color=red>暖石</color>好", 0, ""},
-      {"<color=red>暖石</color>好", 1, "<color=red>暖"},
-      {"<color=red>暖石</color>好", 2, "<color=red>暖石"},
-      {"<color=red>暖石</color>好", 9, "<color=red>暖石</color>好"},
-      {"a<b", 3, "a<b"},
-      {"a<，<b>走</b>", 3, "a<，"},
-      {"<3><b>好</b>", 2, "<3"},  // only what a text draws as a tag is one
-  };
-  for (const auto& c : cases) EXPECT_EQ(GetPartialTextWithTags(c.text, c.count), c.shown);
+TEST(StoryText, TakesOutWholeTagsAndBrackets) {
+  // Only what a text draws as a tag is one.
   EXPECT_EQ(RemoveRichTextTags("a<，<b>走</b><"), "a<，走<");
   EXPECT_EQ(RemoveRichTextTags("<3><color=nope>好</color>"), "<3><color=nope>好");
   EXPECT_EQ(RemoveBracketed("[a]名[b]字[", "["), "名字[");
@@ -79,6 +68,21 @@ TEST_F(DialogueTest, EveryWayThroughEveryDialogueEndsAndReleasesThePause) {
     EXPECT_EQ(seen.size(), dialogue.DialogueLineList.size());
     EXPECT_TRUE(Contains(Bag().currDia, diaId));
   }
+}
+
+TEST_F(DialogueTest, ALineIsTypedWhereTheWholeOfItStands) {
+  Panel().Show(true, 0);
+  const Text& text = *Panel().dialogueText;
+  const std::string whole = text.GetText();
+  Pass(0.1f);
+  ASSERT_TRUE(Panel().isTyping);
+  EXPECT_EQ(text.GetText(), whole);
+  EXPECT_GT(text.ShownCharacters(), 0);
+  EXPECT_LT(text.ShownCharacters(), CharacterCount(WithoutTags(whole)));
+  ClickAt();
+  EXPECT_FALSE(Panel().isTyping);
+  EXPECT_EQ(text.ShownCharacters(), Text::kAll);
+  Panel().SkipDialogue();
 }
 
 TEST_F(DialogueTest, APlayersNameReadsAsTypedWhateverItHolds) {
@@ -125,6 +129,28 @@ TEST_F(DialogueTest, FacesNamesAndBackdropsFollowTheLines) {
   EXPECT_FALSE(backdrop.sprite);
   EXPECT_EQ(backdrop.color.a, 0);
   Panel().SkipDialogue();
+}
+
+TEST_F(DialogueTest, PicturesOfThePlayerShowTheChosenTwin) {
+  教程面板& popup = *Ui().TutorialPanel;
+  for (const bool isMovrelt : {true, false}) {
+    GameManager::Instance()->isMovrelt = isMovrelt;
+    const std::string twin = isMovrelt ? "Movrelt" : "Tezzora";
+    Panel().Show(true, 12);  // the traveller's configuration, taught from its first line
+    ASSERT_TRUE(Panel().backgroundImage->sprite);
+    EXPECT_EQ(Panel().backgroundImage->sprite->Name(), "教程——旅行者配置" + twin);
+    Panel().SkipDialogue();
+    for (const TutorialInfoItem& page : TutorialRows()) {
+      popup.Show(page.Name, true);
+      ASSERT_TRUE(popup.image->sprite) << page.Name;
+      const std::string name = popup.image->sprite->Name();
+      EXPECT_TRUE(name == page.Name || name == page.Name + twin) << name;
+      popup.ConfirmButton();
+    }
+    popup.Show("旅行者", true);
+    EXPECT_EQ(popup.image->sprite->Name(), "旅行者" + twin);
+    popup.ConfirmButton();
+  }
 }
 
 // The pages of game events wait for the dialogue, one another's turn; those asked for open at once.

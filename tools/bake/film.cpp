@@ -172,13 +172,6 @@ void Shoot(const Film& film, const Gallery& gallery, const fs::path& file) {
   WriteFile(file, writer.Bytes());
 }
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-  for (size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size()) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 void PlanFilm(const std::string& source, const std::string& output, Film film, Plan& plan,
               const Gallery& gallery) {
   for (const Element& shot : ParseXml(source, film.place).children) {
@@ -189,18 +182,14 @@ void PlanFilm(const std::string& source, const std::string& output, Film film, P
             [film, &gallery](const fs::path& file) { Shoot(film, gallery, file); }});
 }
 
-// A film with `twins` is made once for each of them.
 void PlanVariants(const Element& element, const std::string& folder, const std::string& defs,
                   Plan& plan, const Gallery& gallery) {
-  const std::string source(element.outer), output = folder + "/" + element.Get("id");
+  const std::string output = folder + "/" + element.Get("id");
   const Film film{element.place, defs, {}};
-  std::string twin, other;
-  std::istringstream(element.Get("twins")) >> twin >> other;
-  if (twin.empty()) return PlanFilm(source, output, film, plan, gallery);
-  for (int i = 0; i < 2; ++i, std::swap(twin, other)) {
-    PlanFilm(Replaced(Replaced(source, "$twin", twin), "$other", other), output + twin, film, plan,
-             gallery);
-  }
+  ForEachTwin(element, std::string(element.outer),
+              [&](const std::string& twin, const std::string& source) {
+                PlanFilm(source, output + twin, film, plan, gallery);
+              });
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ Picture FramedPicture(const Element& svg, std::string markup, double density) {
           .border = Numbers<4>(svg, "data-border").value_or(std::array<double, 4>{})};
 }
 
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  for (size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size()) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 void ReadSheet(const Element& sheet, const std::string& folder, const Plan& plan,
                Gallery& gallery) {
   std::string shared = BorrowedDefs(sheet, plan);
@@ -56,10 +63,12 @@ void ReadSheet(const Element& sheet, const std::string& folder, const Plan& plan
   for (const Element& entry : sheet.children) {
     if (entry.name != "svg") continue;
     if (entry.Get("id").empty()) throw Fault(entry.place, "the <svg> has no id");
-    gallery.Add(
-        folder + "/" + entry.Get("id"),
-        FramedPicture(entry, Group(sheet.attributes, shared + Group(entry.attributes, entry.inner)),
-                      Number(sheet, "data-density", 2)));
+    const std::string markup =
+        Group(sheet.attributes, shared + Group(entry.attributes, entry.inner));
+    ForEachTwin(entry, markup, [&](const std::string& twin, const std::string& drawn) {
+      gallery.Add(folder + "/" + entry.Get("id") + twin,
+                  FramedPicture(entry, drawn, Number(sheet, "data-density", 2)));
+    });
   }
 }
 
@@ -89,6 +98,16 @@ std::string FitTransform(std::string_view markup, const std::array<double, 4>& r
 }
 
 }  // namespace
+
+void ForEachTwin(const Element& element, const std::string& markup,
+                 const std::function<void(const std::string&, const std::string&)>& each) {
+  std::string twin, other;
+  std::istringstream(element.Get("twins")) >> twin >> other;
+  if (twin.empty()) return each("", markup);
+  for (int i = 0; i < 2; ++i, std::swap(twin, other)) {
+    each(twin, Replaced(Replaced(markup, "$twin", twin), "$other", other));
+  }
+}
 
 std::string BorrowedDefs(const Element& sheet, const Plan& plan) {
   std::string defs;

@@ -1,6 +1,7 @@
 // Every picture of the game by its path, as SVG markup. Pictures may draw one another.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -17,6 +18,12 @@ struct Picture {
   double density = 2;
   std::array<double, 4> border = {};
 };
+
+// An element with `twins="A B"` is drawn once for each twin, with `$twin` and `$other` in the
+// markup standing for the one and the other: `each` takes the twin's name and the markup. Without
+// twins, it takes an empty name and the markup as it is.
+void ForEachTwin(const Element& element, const std::string& markup,
+                 const std::function<void(const std::string&, const std::string&)>& each);
 
 // The parts that a sheet borrows from the files named in its `data-uses`.
 std::string BorrowedDefs(const Element& sheet, const Plan& plan);

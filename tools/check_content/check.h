@@ -24,6 +24,9 @@ class Report {
   int missing = 0;
 };
 
+// Whether the picture is there whichever twin is chosen: once for both, or once for each.
+bool HasPictureForEitherTwin(const std::string& path);
+
 // Ends the check when the table is not to be had.
 template <class Table>
 const Table& TableOf() {

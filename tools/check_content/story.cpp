@@ -81,7 +81,8 @@ void CheckStory(Report& report) {
     }
   }
   for (const auto& [key, name] : story.backgroundImageInfo) {
-    if (!LoadResource<Sprite>("图片/对话/背景/" + name)) report.Missing("图片/对话/背景/" + name);
+    if (!HasPictureForEitherTwin("图片/对话/背景/" + name))
+      report.Missing("图片/对话/背景/" + name);
     // A backdrop names its dialogue, which may be told by a cue and by nothing in the code.
     const Names place = Split(key, "-");
     if (LineCount(*ParseInt(place[0])) <= *ParseInt(place[1])) {

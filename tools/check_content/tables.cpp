@@ -39,7 +39,7 @@ class TableCheck {
   }
 
   void RequirePicture(const std::string& path) {
-    if (pictures_.insert(path).second && !LoadResource<Sprite>(path)) report_.Missing(path);
+    if (pictures_.insert(path).second && !HasPictureForEitherTwin(path)) report_.Missing(path);
   }
 
   template <class Row>
@@ -163,4 +163,11 @@ const ContentCheck windows("windows", [](Report& report) {
 });
 
 }  // namespace
+
+bool HasPictureForEitherTwin(const std::string& path) {
+  return LoadResource<Sprite>(path) || std::ranges::all_of(kTwins, [&](const char* twin) {
+           return LoadResource<Sprite>(path + twin) != nullptr;
+         });
+}
+
 }  // namespace tupsanor

@@ -72,7 +72,7 @@ void TextLayout::Draw(Painter& painter, const TextPaint& paint) const {
                           {line.left + line.width + reach, line.middle + reach}})) {
         continue;
       }
-      for (int i = line.begin; i < line.end; ++i) {
+      for (int i = line.begin; i < std::min(line.end, paint.characters); ++i) {
         const float alpha = glyphs_[i].color.value_or(kWhite).a;
         pen.Draw(glyphs_[i], line.middle - kBaselineDrop * style_.size,
                  colorOf(glyphs_[i]) * kWhite.WithAlpha(alpha * paint.color.a));

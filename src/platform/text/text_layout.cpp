@@ -13,6 +13,15 @@ constexpr float kLineHeight = 1.25f;
 
 bool IsBlank(char32_t character) { return character <= ' '; }
 
+// Marks that keep company with a character rather than stand for one: stops, brackets, quotes.
+bool IsPunctuation(char32_t c) {
+  if (c < 0x80)
+    return c > ' ' && !(c >= '0' && c <= '9') && !(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z');
+  return (c >= 0x2010 && c <= 0x205e) || (c >= 0x3000 && c <= 0x303f) ||
+         (c >= 0xff01 && c <= 0xff0f) || (c >= 0xff1a && c <= 0xff20) ||
+         (c >= 0xff3b && c <= 0xff40) || (c >= 0xff5b && c <= 0xff65);
+}
+
 float AdvanceOf(const TextLayout::Glyph& glyph) {
   if (glyph.character == '\t') return 1;
   return glyph.character < ' ' ? 0 : GlyphAdvance(glyph.character, glyph.bold);
@@ -67,6 +76,36 @@ void TextLayout::BreakLines(float width) {
     endLine(i);
   }
   endLine(Count(glyphs_));
+  if (!breaks.empty()) KeepLastCharactersCompany(width, breaks);
+}
+
+// As in Chinese typesetting, a paragraph's last line never holds a character alone: the one
+// before it comes down too, or as many more as the rules of breaking ask.
+void TextLayout::KeepLastCharactersCompany(float width, const std::string& breaks) {
+  const auto endsParagraph = [&](const Line& line) {
+    return &line == &lines_.back() || glyphs_[line.end - 1].character == '\n';
+  };
+  for (size_t k = 1; k < lines_.size(); ++k) {
+    Line &before = lines_[k - 1], &last = lines_[k];
+    if (!endsParagraph(last) || endsParagraph(before)) continue;
+    const auto characters = std::ranges::count_if(
+        glyphs_.begin() + last.begin, glyphs_.begin() + last.end, [](const Glyph& glyph) {
+          return !IsBlank(glyph.character) && !IsPunctuation(glyph.character);
+        });
+    if (characters != 1) continue;
+    int start = before.end - 1;
+    while (start > before.begin && breaks[start - 1] > LINEBREAK_ALLOWBREAK) --start;
+    if (start == before.begin) continue;
+    float x = 0;
+    for (int i = start; i < last.end; ++i) x += glyphs_[i].advance;
+    if (x > width) continue;
+    before.end = last.begin = start;
+    x = 0;
+    for (int i = start; i < last.end; ++i) {
+      glyphs_[i].x = x;
+      x += glyphs_[i].advance;
+    }
+  }
 }
 
 void TextLayout::PlaceLines(const Bounds& box) {

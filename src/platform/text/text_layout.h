@@ -2,6 +2,7 @@
 // and comes out the same at every window size and without a window.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,7 @@ struct TextPaint {
   Color color = kBlack;  // a tag replaces the hue and keeps this alpha
   float outline = 0;     // its width
   Color outlineColor = kBlack;
+  int characters = std::numeric_limits<int>::max();  // drawn, from the first
 };
 
 class TextLayout {
@@ -80,6 +82,7 @@ class TextLayout {
 
  private:
   void BreakLines(float width);
+  void KeepLastCharactersCompany(float width, const std::string& breaks);
   void PlaceLines(const Bounds& box);
   float CaretX(const Line& line, int index) const;
 

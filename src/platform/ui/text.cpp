@@ -21,6 +21,7 @@ struct Text::Cache {
   std::optional<Vec2> wrapped;  // a width and the height it gives
   std::optional<Bounds> box;
   TextLayout layout;  // in that box
+  float size = 0;     // the layout's
 };
 
 REGISTER_TYPE(Text, Graphic);
@@ -29,7 +30,7 @@ void Text::Describe(Type<Text>& type) {
   type.Field("align", &Text::align_).Field("wrap", &Text::wrap_).Field("tags", &Text::tags_);
   type.Field("shrinkTo", &Text::shrinkTo_).Field("lineSpacing", &Text::lineSpacing_);
   type.Field("outline", &Text::outline).Field("outlineColor", &Text::outlineColor);
-  type.Watch("overflows", &Text::Overflows);
+  type.Watch("overflows", &Text::Overflows).Watch("shownSize", &Text::ShownSize);
 }
 
 Text::Text() : cache_(std::make_unique<Cache>()) { blocks = false; }
@@ -102,6 +103,7 @@ const TextLayout& Text::SetIn(const Bounds& box) const {
     style.size = std::max(style.size - kShrinkStep, shrinkTo_);
     cache_->layout = TextLayout(text_, style, box);
   }
+  cache_->size = style.size;
   return cache_->layout;
 }
 
@@ -110,12 +112,18 @@ bool Text::Overflows() const {
   return !text_.empty() && !Fits(SetIn(box), box);
 }
 
+float Text::ShownSize() const {
+  SetIn(rect()->Box());
+  return cache_->size;
+}
+
 void Text::Draw(Painter& painter, const Bounds& box, Color tint) const {
   if (text_.empty()) return;
   const TextLayout& layout = SetIn(box);
   // However it is aligned, the text stays within its own size of the box.
   if (!painter.Shows({box.min - layout.Size(), box.max + layout.Size()})) return;
-  layout.Draw(painter, {tint, outline, outlineColor.WithAlpha(outlineColor.a * tint.a)});
+  layout.Draw(painter,
+              {tint, outline, outlineColor.WithAlpha(outlineColor.a * tint.a), shownCharacters_});
 }
 
 }  // namespace tupsanor

@@ -1,6 +1,7 @@
 // Text: a label or paragraph in a node's box. It takes <color=#rrggbb> tags.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,11 @@ class Text final : public Graphic {
   float FontSize() const { return size_; }
   void SetFontSize(float size);
   void SetAlign(const Anchor& align);
+  // Draws only the first so many characters, tags not counted, each where the whole text puts it,
+  // as a typewriter does.
+  void ShowFirst(int characters) { shownCharacters_ = characters; }
+  int ShownCharacters() const { return shownCharacters_; }
+  static constexpr int kAll = std::numeric_limits<int>::max();
 
   // Of the text at its full size: on unbroken lines, and broken to a width.
   float PreferredWidth() const override;
@@ -36,6 +42,10 @@ class Text final : public Graphic {
   TextLayout OnOneLine(std::string_view text) const;
   // Whether some of it lies outside the box, even after shrinking.
   bool Overflows() const;
+  // The size it is drawn at in its box, after shrinking.
+  float ShownSize() const;
+  // The least size that still reads on the smallest screen; a text may shrink to no less.
+  static constexpr float kReadable = 8;
 
   void Draw(Painter& painter, const Bounds& box, Color tint) const override;
 
@@ -49,6 +59,7 @@ class Text final : public Graphic {
   float size_ = 14;
   float shrinkTo_ = 0;  // the least size it may take to fit its box; 0: never shrinks
   float lineSpacing_ = 1;
+  int shownCharacters_ = kAll;
   Anchor align_;
   bool bold_ = false;
   bool wrap_ = false;

@@ -15,9 +15,13 @@ TextLayout SetIn(float width, std::string_view text, TextAlign align = TextAlign
 
 TEST(TextLayoutTest, BreaksLinesByTheUnicodeRules) {
   const std::pair<const char*, const char*> cases[] = {
-      {"一二三四五", "一二三四|五"},
+      {"一二三四五", "一二三|四五"},  // a last line never holds one character alone
+      {"一二三四五。", "一二三|四五。"},
+      {"一二三，四。", "一二|三，四。"},
+      {"一二三四五六七八九", "一二三四|五六七|八九"},
+      {"一二三四五\n六", "一二三|四五\n|六"},
       {"一二三四，五。", "一二三|四，五。"},
-      {"一二三（四）", "一二三|（四）"},
+      {"一二三（四）", "一二|三（四）"},
       {"一二三 12345", "一二三 |12345"},
       {"12345678901", "1234567|8901"},
       {"一\n\n二\n", "一\n|\n|二\n|"},
@@ -33,6 +37,8 @@ TEST(TextLayoutTest, BreaksLinesByTheUnicodeRules) {
     EXPECT_EQ(Join(lines, "|"), broken);
   }
   EXPECT_EQ(SetIn(0, "一二").Lines().size(), 2u);
+  EXPECT_EQ(SetIn(0, "一二").Glyphs()[1].x, 0);
+  EXPECT_EQ(SetIn(40, "一二三四五").Glyphs()[4].x, 10);
 }
 
 TEST(TextLayoutTest, ReadsTagsClosedOrNotAndLeavesOtherBracketsAlone) {
