@@ -1,6 +1,7 @@
 // The game's program: reads the flags, opens the window and runs the hall scene.
 
 #include <cstdio>
+#include <future>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -23,8 +24,10 @@ void Play(const EngineOptions& options) {
   if (!std::filesystem::exists(scene)) {
     throw std::runtime_error("the game's content is not in " + options.contentDir.string());
   }
-  RequireFont();
+  // Finding the font reads the font configuration, which may as well happen while the window opens.
+  auto font = std::async(std::launch::async, RequireFont);
   Window window("Tupsanor", Window::Kind::OnDisplay);
+  font.get();
   window.SetIcon(options.contentDir / "图片/图标.png");
   AudioDevice audio;
   Engine engine(options);
