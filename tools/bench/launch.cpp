@@ -71,7 +71,10 @@ void LaunchToHall(benchmark::State& state) {
       SaveSystem::SaveByJson(0, {.playerName = "小石", .isTheLast = true});
     }
     const auto start = Clock::now();
-    auto font = std::async(std::launch::async, RequireFont);  // as the game does
+    // As the game does.
+    Content::SetFolder(DefaultContentFolder());
+    GameManager::PrefetchTables();
+    auto font = std::async(std::launch::async, RequireFont);
     Window window("bench", Window::Kind::Offscreen);
     font.get();
     AudioDevice audio;
