@@ -1,6 +1,8 @@
 // The game's program: reads the flags, opens the window and runs the hall scene.
 
 #include <cstdio>
+#include <future>
+#include <memory>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -12,6 +14,7 @@
 #include "platform/system/loop.h"
 #include "platform/system/window.h"
 #include "platform/text/font.h"
+#include "services/game_manager.h"
 
 namespace tupsanor {
 namespace {
@@ -23,13 +26,24 @@ void Play(const EngineOptions& options) {
   if (!std::filesystem::exists(scene)) {
     throw std::runtime_error("the game's content is not in " + options.contentDir.string());
   }
-  RequireFont();
-  Window window("Tupsanor", Window::Kind::OnDisplay);
-  window.SetIcon(options.contentDir / "图片/图标.png");
+  // The font configuration and the first tables are read while the window opens.
+  Content::SetFolder(options.contentDir);
+  GameManager::PrefetchTables();
+  auto font = std::async(std::launch::async, RequireFont);
+  const auto window = [&] {
+    try {
+      return std::make_unique<Window>("Tupsanor", Window::Kind::OnDisplay);
+    } catch (const std::exception&) {
+      font.get();  // a missing font is the first thing to say
+      throw;
+    }
+  }();
+  font.get();
+  window->SetIcon(options.contentDir / "图片/图标.png");
   AudioDevice audio;
   Engine engine(options);
   Scenes::Load(kFirstScene);
-  RunInRealTime(engine, window);
+  RunInRealTime(engine, *window);
 }
 
 }  // namespace

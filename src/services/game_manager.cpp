@@ -22,6 +22,14 @@ void GameManager::Wake() {
   if (!GameConf) GameConf = LoadResource<tupsanor::GameConf>("GameConf");
 }
 
+void GameManager::PrefetchTables() {
+  for (const char* table :
+       {"GameConf", "WindowConfig", "LevelInfo", "CharInfo", "AkumaInfo", "TutorialInfo",
+        "ShopInfo", "WeaponInfo", "ArtifactInfo", "ArchonInfo", "DialogueInfo"}) {
+    Content::Prefetch(table);
+  }
+}
+
 void GameManager::ReadTable() { Run(LoadTable()); }
 
 Routine GameManager::LoadTable() {

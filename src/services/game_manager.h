@@ -23,6 +23,8 @@ inline constexpr char kConstellation[] = "Ketrobul";
 class GameManager final : public Singleton<GameManager> {
  public:
   static void Describe(Type<GameManager>& type);
+  // Begins to parse the tables that a run reads first, which may be done before the engine starts.
+  static void PrefetchTables();
   void Wake() override;
 
   void ReadTable();

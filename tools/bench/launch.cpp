@@ -3,6 +3,7 @@
 // figures. The process's own start (loading the program and its libraries) is not counted.
 #include <chrono>
 #include <fstream>
+#include <future>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -70,8 +71,12 @@ void LaunchToHall(benchmark::State& state) {
       SaveSystem::SaveByJson(0, {.playerName = "小石", .isTheLast = true});
     }
     const auto start = Clock::now();
-    RequireFont();
+    // As the game does.
+    Content::SetFolder(DefaultContentFolder());
+    GameManager::PrefetchTables();
+    auto font = std::async(std::launch::async, RequireFont);
     Window window("bench", Window::Kind::Offscreen);
+    font.get();
     AudioDevice audio;
     Engine engine({.contentDir = DefaultContentFolder(), .dataDir = data});
     Scenes::Load(kHallScene);

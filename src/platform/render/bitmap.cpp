@@ -1,48 +1,87 @@
 #include "platform/render/bitmap.h"
 
-#include <cmath>
+#include <bit>
+#include <cstring>
 
-#include <SDL_image.h>
-
-#include "platform/system/sdl.h"
+#include <png.h>
 
 namespace tupsanor {
 namespace {
 
+// As std::lround for a mean of bytes, which is never negative; the library's call would be the most
+// of a shrink's time.
+std::uint8_t RoundToByte(float value) {
+  const int whole = static_cast<int>(value);
+  return static_cast<std::uint8_t>(whole + (value - static_cast<float>(whole) >= 0.5f));
+}
+
 // The premultiplied mean of a block of straight-alpha pixels.
-Bitmap::Pixel Average(const SDL_Surface& source, int left, int top, int right, int bottom) {
+Bitmap::Pixel Average(const Bitmap& source, int left, int top, int right, int bottom) {
   std::uint64_t r = 0, g = 0, b = 0, a = 0;
   for (int y = top; y < bottom; ++y) {
-    const auto* at = static_cast<const std::uint8_t*>(source.pixels) + y * source.pitch + left * 4;
-    for (int x = left; x < right; ++x, at += 4) {
-      r += at[0] * at[3];
-      g += at[1] * at[3];
-      b += at[2] * at[3];
-      a += 255 * at[3];
+    const Bitmap::Pixel* at = &source.At(left, y);
+    for (int x = left; x < right; ++x, ++at) {
+      r += at->r * at->a;
+      g += at->g * at->a;
+      b += at->b * at->a;
+      a += 255 * at->a;
     }
   }
   const float share = 1.f / static_cast<float>(255 * (right - left) * (bottom - top));
   const auto mean = [share](std::uint64_t sum) {
-    return static_cast<std::uint8_t>(std::lround(static_cast<float>(sum) * share));
+    return RoundToByte(static_cast<float>(sum) * share);
   };
   return {mean(r), mean(g), mean(b), mean(a)};
 }
 
+// A pixel's colours times its alpha, rounded as Average rounds them. Red and blue share a word:
+// each product fits in 16 bits, and (t + t / 256) / 256 with t = product + 128 is product / 255
+// rounded.
+Bitmap::Pixel Premultiplied(Bitmap::Pixel pixel) {
+  static_assert(std::endian::native == std::endian::little, "red is the word's lowest byte");
+  std::uint32_t word;
+  std::memcpy(&word, &pixel, 4);
+  const std::uint32_t alpha = word >> 24;
+  constexpr std::uint32_t kLanes = 0x00ff00ff;
+  std::uint32_t redBlue = (word & kLanes) * alpha + 0x00800080;
+  std::uint32_t green = (word >> 8 & 0xff) * alpha + 0x80;
+  redBlue = (redBlue + (redBlue >> 8 & kLanes)) >> 8 & kLanes;
+  green = (green + (green >> 8)) >> 8;
+  word = redBlue | green << 8 | alpha << 24;
+  std::memcpy(&pixel, &word, 4);
+  return pixel;
+}
+
 }  // namespace
 
+Bitmap ReadStraight(const std::filesystem::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  const auto fail = [&] {
+    const std::string reason = image.message;
+    png_image_free(&image);
+    throw std::runtime_error("cannot read the picture " + file.string() + ": " + reason);
+  };
+  if (!png_image_begin_read_from_file(&image, file.c_str())) fail();
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) fail();
+  return bitmap;
+}
+
 Bitmap Bitmap::Load(const std::filesystem::path& file, int divisor) {
-  const std::string failure = "cannot read the picture " + file.string();
-  auto source = OwnOrThrow(IMG_Load(file.c_str()), failure);
-  if (source->format->format != SDL_PIXELFORMAT_RGBA32) {
-    source = OwnOrThrow(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
-  }
-  const int w = source->w, h = source->h;
+  Bitmap source = ReadStraight(file);
+  const int w = source.width, h = source.height;
   Bitmap result((w + divisor - 1) / divisor, (h + divisor - 1) / divisor);
+  if (result.width == w && result.height == h) {
+    for (Pixel& pixel : source.pixels) pixel = Premultiplied(pixel);
+    return source;
+  }
   Pixel* out = result.pixels.data();
   for (int y = 0; y < result.height; ++y) {
     const int top = y * h / result.height, bottom = (y + 1) * h / result.height;
     for (int x = 0; x < result.width; ++x) {
-      *out++ = Average(*source, x * w / result.width, top, (x + 1) * w / result.width, bottom);
+      *out++ = Average(source, x * w / result.width, top, (x + 1) * w / result.width, bottom);
     }
   }
   return result;
@@ -64,10 +103,13 @@ Bitmap Bitmap::Padded() const {
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
-  const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Pixel*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    ThrowSdlError("cannot write " + file.string());
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr)) {
+    throw std::runtime_error("cannot write " + file.string() + ": " + image.message);
   }
 }
 

@@ -33,4 +33,7 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 };
 
+// The pixels of a PNG file as it holds them, with straight alpha. Throws when the file is not one.
+Bitmap ReadStraight(const std::filesystem::path& file);
+
 }  // namespace tupsanor

@@ -139,14 +139,20 @@ bool Painter::ComposeScene() {
 
   const Ref<Camera> camera = Camera::Main();
   std::swap(state.list, state.previous);
-  state.list.Reset(camera ? camera->background : kBlack);
   state.textures.BeginFrame();
   const int uploads = state.textures.Uploads();
-  for (Drawable* drawable : DrawingOrder()) {
-    state.toPixels = state.worldToPixels;
-    Guarded(nullptr, "drawing", [&] { drawable->Draw(*this); });
-    state.list.PopAllClips();
-  }
+  const auto gather = [&] {
+    state.list.Reset(camera ? camera->background : kBlack);
+    for (Drawable* drawable : DrawingOrder()) {
+      state.toPixels = state.worldToPixels;
+      Guarded(nullptr, "drawing", [&] { drawable->Draw(*this); });
+      state.list.PopAllClips();
+    }
+  };
+  // The pictures that first show in this frame are read side by side, and the scene gathered again.
+  state.textures.Gather();
+  gather();
+  if (state.textures.LoadGathered()) gather();
   return state.textures.Uploads() != uploads || !state.list.LooksLike(state.previous);
 }
 

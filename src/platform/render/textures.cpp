@@ -1,5 +1,9 @@
 #include "platform/render/textures.h"
 
+#include <atomic>
+#include <optional>
+#include <thread>
+
 #include "platform/core/log.h"
 #include "platform/render/sprite.h"
 
@@ -87,8 +91,12 @@ Patch Textures::Picture(const Sprite& sprite, float shrink, bool silhouette) {
   if (const auto found = packed_.find(key); found != packed_.end()) return found->second;
   if (const auto found = large_.find(key); found != large_.end()) return Use(found->second);
   if (sprite.file.empty() || unreadable_.contains(&sprite)) return {};
+  if (gathering_) {
+    if (!Contains(gathered_, key)) gathered_.push_back(key);
+    return {};
+  }
   try {
-    return LoadPicture(key);
+    return Place(key, Bitmap::Load(sprite.file, key.divisor));
   } catch (const std::runtime_error& error) {
     LogError("{}", error.what());
     unreadable_.insert(&sprite);
@@ -96,8 +104,45 @@ Patch Textures::Picture(const Sprite& sprite, float shrink, bool silhouette) {
   }
 }
 
-Patch Textures::LoadPicture(const PictureKey& key) {
-  Bitmap bitmap = Bitmap::Load(key.sprite->file, key.divisor);
+void Textures::Gather() { gathering_ = true; }
+
+bool Textures::LoadGathered() {
+  gathering_ = false;
+  if (gathered_.empty()) return false;
+  const std::vector<PictureKey> keys = std::exchange(gathered_, {});
+  std::vector<std::optional<Bitmap>> bitmaps(keys.size());
+  std::vector<std::string> failures(keys.size());
+  std::atomic<std::size_t> next = 0;
+  const auto read = [&] {
+    for (std::size_t i; (i = next++) < keys.size();) {
+      try {
+        bitmaps[i] = Bitmap::Load(keys[i].sprite->file, keys[i].divisor);
+      } catch (const std::runtime_error& error) {
+        failures[i] = error.what();
+      }
+    }
+  };
+  {
+    const std::size_t helpers = std::min<std::size_t>(
+        keys.size() - 1, std::max(std::thread::hardware_concurrency(), 1u) - 1);
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(read);
+    read();
+  }
+  // In the order in which they were asked for, so that the pages are laid out as they would be one
+  // at a time.
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (bitmaps[i]) {
+      Place(keys[i], std::move(*bitmaps[i]));
+    } else {
+      LogError("{}", failures[i]);
+      unreadable_.insert(keys[i].sprite);
+    }
+  }
+  return true;
+}
+
+Patch Textures::Place(const PictureKey& key, Bitmap bitmap) {
   if (key.silhouette) {
     for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = Bitmap::White(pixel.a);
   }

@@ -47,6 +47,10 @@ class Textures {
 
   // Patches from before this call may no longer be used.
   void BeginFrame();
+  // Until LoadGathered, a picture that is not on the device yet is only noted, and draws nothing.
+  void Gather();
+  // Reads the noted pictures side by side and puts them on the device; false when none was noted.
+  bool LoadGathered();
 
   // Counts every transfer of pixels to the device.
   int Uploads() const { return uploads_; }
@@ -80,7 +84,7 @@ class Textures {
   SdlPtr<SDL_Texture> Create(int width, int height);
   void Upload(SDL_Texture* texture, const SDL_Rect& area, const void* pixels);
   Patch Use(Single& single) const;
-  Patch LoadPicture(const PictureKey& key);
+  Patch Place(const PictureKey& key, Bitmap bitmap);
   Patch Pack(const Bitmap& bitmap);
   Patch PackOn(Page& page, const Bitmap& bitmap);
   Page& AddPage();
@@ -93,6 +97,8 @@ class Textures {
   std::map<const LivePicture*, Single> live_;
   std::unordered_map<std::uint64_t, GlyphPatch> glyphs_;
   std::set<const Sprite*> unreadable_;
+  bool gathering_ = false;
+  std::vector<PictureKey> gathered_;
   Patch dot_;
   std::map<int, Patch> discs_;
   int frame_ = 0;

@@ -1,6 +1,5 @@
 #include "platform/system/window.h"
 
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #if defined(__GLIBC__)
@@ -117,10 +116,13 @@ Window::~Window() = default;
 Painter& Window::GetPainter() { return *state_->painter; }
 SDL_Renderer* Window::Renderer() { return state_->renderer.get(); }
 
-void Window::SetIcon(const std::filesystem::path& picture) {
-  SDL_Surface* icon = IMG_Load(picture.c_str());
-  if (icon) SDL_SetWindowIcon(state_->window.get(), icon);
-  SDL_FreeSurface(icon);
+void Window::SetIcon(const std::filesystem::path& picture) try {
+  Bitmap icon = ReadStraight(picture);
+  const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (surface) SDL_SetWindowIcon(state_->window.get(), surface.get());
+} catch (const std::runtime_error&) {
+  // The window does without.
 }
 
 void Window::PumpEvents() {
