@@ -45,17 +45,14 @@ void 教程面板::Describe(Type<教程面板>& type) {
 void 教程面板::Show(const std::string& name, bool usual) {
   const TutorialInfoItem* page = LastPageNamed(name);
   if (!page || std::ranges::find(pages_, page, &Page::row) != pages_.end()) return;
-  if (!usual) {
-    if (Contains(Bag().currTutorial, name)) return;
-    Bag().AddTutorial(name);
-  }
+  if (!usual && Contains(Bag().currTutorial, name)) return;
   pages_.push_back({page, usual});
   if (pages_.size() == 1) OpenFirst();
 }
 
 void 教程面板::OpenFirst() {
   if (pages_.empty() || awaitingStory_) return;
-  if (pages_.front().asked || !StoryOnScreen()) return Open(*pages_.front().row);
+  if (pages_.front().asked || !StoryOnScreen()) return Open(pages_.front());
   // The panel is hidden meanwhile, so the root waits for it.
   awaitingStory_ = true;
   UIManager::Instance()->Run(AwaitStory(Ref(this)));
@@ -68,7 +65,11 @@ Routine 教程面板::AwaitStory(Ref<教程面板> panel) {
   panel->OpenFirst();
 }
 
-void 教程面板::Open(const TutorialInfoItem& page) {
+void 教程面板::Open(const Page& shown) {
+  const TutorialInfoItem& page = *shown.row;
+  // Seen once it is on the screen: a page that waited for a dialogue which the player left comes
+  // again on the next visit.
+  if (!shown.asked) Bag().AddTutorial(page.Name);
   PlayEFAudio(Conf().弹窗弹出, 0.5f);
   const Ref<PlayerManager> player = PlayerManager::Instance();
   player->SetLockTime(player->LockTime() + 1);

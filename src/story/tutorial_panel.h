@@ -27,14 +27,15 @@ class 教程面板 final : public Behaviour {
   void LoadImage(const std::string& name);
 
  private:
-  void OpenFirst();
-  static Routine AwaitStory(Ref<教程面板> panel);
-  void Open(const TutorialInfoItem& page);
-
   struct Page {
     const TutorialInfoItem* row;
     bool asked;  // from the list, not by an event of the game
   };
+
+  void OpenFirst();
+  static Routine AwaitStory(Ref<教程面板> panel);
+  void Open(const Page& shown);
+
   std::vector<Page> pages_;  // the open one, then those that wait
   bool awaitingStory_ = false;
 };

@@ -1,6 +1,7 @@
 #include "battle/player_manager.h"
 #include "platform/ui/ui.h"
 #include "services/game_manager.h"
+#include "services/windows/ui_agent.h"
 #include "services/windows/ui_module.h"
 #include "support/engine_test.h"
 
@@ -126,6 +127,29 @@ TEST_F(WindowTest, APreloadedWindowWakesAtItsFirstShowAndAButtonHasOneAction) {
   ui.DestroyAllWindow();
   button->onClick.Raise();
   EXPECT_EQ(calls, "second");
+}
+
+// A press aimed at what lay there before must not reach a button that has just come into view.
+TEST_F(WindowTest, ButtonsTakePressesOnlyAMomentAfterTheirWindowOrTheirOwnScaleShowsThem) {
+  const auto window = ui.PopUpWindow<StillWindow>();
+  const Ref<Button> button = window->gameObject->GetInChildren<Button>();
+  EXPECT_FALSE(button->Settled());
+  const auto settlesAfterShowing = [&](const std::function<void()>& show) {
+    Pass(Control::kSettleTime);
+    ASSERT_TRUE(button->Settled());
+    show();
+    EXPECT_FALSE(button->Settled());
+  };
+  settlesAfterShowing([&] {
+    window->HideWindow();
+    ui.PopUpWindow<StillWindow>();
+  });
+  settlesAfterShowing([&] {
+    UIAgent::SetVisible(button, false);
+    UIAgent::SetVisible(button, true);
+  });
+  Pass(Control::kSettleTime);
+  EXPECT_TRUE(button->Settled());
 }
 
 }  // namespace

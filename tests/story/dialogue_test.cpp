@@ -161,6 +161,7 @@ TEST_F(DialogueTest, TutorialPagesWaitForTheStoryAndTheirTurnAndKeepTheirClicksF
   for (const char* topic : {"水域", "界面", "水域", "no such page"}) popup.Show(topic, false);
   Pass(1);
   EXPECT_FALSE(popup.Live());
+  EXPECT_TRUE(Bag().currTutorial.empty());  // a player who leaves meanwhile meets them next time
   popup.ConfirmButton();
   EXPECT_EQ(Player().LockTime(), 1);
   Click(Panel().object()->Descendant("Skip"));

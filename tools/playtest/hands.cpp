@@ -99,7 +99,9 @@ void Drag(Playthrough& play, const Names& words) {
 
 void ExpectBlocked(Playthrough&, const Names& words) {
   FindTarget(words[0]);
-  if (AimAtAny(words[0]).screen) throw Failure("'" + words[0] + "' can be clicked");
+  // A control only just shown is in reach: the press lands on it, and counts in a moment.
+  const Pointer::Aim aim = AimAtAny(words[0]);
+  if (aim.screen || aim.settling) throw Failure("'" + words[0] + "' can be clicked");
 }
 
 void Wheel(Playthrough& play, const Names& words) {
@@ -164,7 +166,7 @@ Pointer::Aim AimAtAny(const std::string& target) {
   for (const Ref<Object>& object : FindAll(target)) {
     Pointer::Aim aim = AimAt(byCaption && object->Active() ? ControlOf(*object) : *object);
     if (aim.screen) return aim;
-    if (!first) first = std::move(aim);
+    if (!first || (aim.settling && !first->settling)) first = std::move(aim);
   }
   return first.value_or(Pointer::Aim{.obstacle = "does not exist"});
 }

@@ -33,7 +33,7 @@ void Button::OnPointerDown(const PointerEvent& event) {
 Routine Button::AwaitLongPress() {
   const std::int64_t due = Time::RealTicks() + Time::ToTicks(longPressTime);
   while (Held() && Time::RealTicks() < due) co_await NextFrame();
-  if (!Held() || !Interactable()) co_return;
+  if (!Held() || !Interactable() || !PressCounts()) co_return;
   longPressed_ = true;
   onLongPress.Raise();
 }

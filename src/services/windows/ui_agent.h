@@ -3,12 +3,15 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "platform/ui/control.h"
 
 namespace tupsanor {
 
 struct UIAgent {
   static void SetVisible(Ref<Object> element, bool visible) {
+    const bool appears = visible && element->LocalScale().x == 0;
     element->SetLocalScale(visible ? 1.f : 0.f);
+    if (appears) Control::ShownNow(*element);
   }
   template <std::derived_from<Behaviour> T>
   static void SetVisible(Ref<T> element, bool visible) {
