@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include <SDL_filesystem.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tupsanor {
@@ -25,6 +27,27 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 File Open(const fs::path& file, const char* mode) {
   File opened(std::fopen(file.c_str(), mode), std::fclose);
   if (!opened) Fail(file);
+  return opened;
+}
+
+// Only a regular file: a pipe or a device could keep the reader waiting for ever, and opening
+// without waiting is what keeps that from happening already at the open.
+File OpenRegular(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) Fail(file);
+  struct stat status {};
+  const bool known = fstat(descriptor, &status) == 0;
+  if (!known || !S_ISREG(status.st_mode)) {
+    const int error = known ? EINVAL : errno;
+    close(descriptor);
+    Fail(known ? fs::path(file) += ": not a regular file" : file, error);
+  }
+  File opened(fdopen(descriptor, "rb"), std::fclose);
+  if (!opened) {
+    const int error = errno;
+    close(descriptor);
+    Fail(file, error);
+  }
   return opened;
 }
 
@@ -59,7 +82,7 @@ fs::path DefaultContentFolder() {
 }
 
 std::string ReadTextFile(const fs::path& file, std::size_t maxBytes) {
-  const File in = Open(file, "rb");
+  const File in = OpenRegular(file);
   std::string text;
   char buffer[16384];
   while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, in.get())) {

@@ -15,7 +15,7 @@ std::filesystem::path DefaultDataFolder();
 // The baked content that belongs to this program, built or installed.
 std::filesystem::path DefaultContentFolder();
 
-// A file larger than `maxBytes` is refused.
+// A file larger than `maxBytes`, or one that is not a regular file, is refused.
 std::string ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes = 64 << 20);
 // Returns once the text is on the disk.
 void WriteTextFile(const std::filesystem::path& file, std::string_view text);

@@ -132,6 +132,9 @@ std::string SaveData::ToJson() const {
 SaveData SaveData::FromJson(std::string_view text) {
   const JsonIn json = JsonIn::parse(text);
   Expect(json.is_object(), json);
+  // Every save that the game writes has all the keys. Without the name, an object is not a save,
+  // and loading it as a fresh record would let the first save put that over the player's backup.
+  if (!json.contains("playerName")) throw std::runtime_error("not a save: playerName is absent");
   SaveData data;
   ForEachField(data, [&](const char* key, auto& value) {
     try {
