@@ -13,13 +13,16 @@ namespace {
 constexpr float kEasiest = 1;
 constexpr float kHardest = 4;
 
-// The first slot that is marked as the last used, or else slot 0.
+// The first slot that is marked as the last used, or else slot 0. Each slot is read once, so
+// that a damaged one is reported once.
 std::pair<int, SaveData> SlotToResume() {
+  SaveData first;
   for (int slot = 0; slot < SaveSystem::kSlots; ++slot) {
     SaveData data = SaveSystem::LoadFromJson(slot);
     if (data.isTheLast) return {slot, std::move(data)};
+    if (slot == 0) first = std::move(data);
   }
-  return {0, SaveSystem::LoadFromJson(0)};
+  return {0, std::move(first)};
 }
 
 }  // namespace
@@ -131,9 +134,10 @@ void BagManager::LoadingData(const SaveData& data) {
   // The waves grow with it, and those of an absurd one would never finish being drawn up.
   player.difficulty = std::clamp(data.Difficulty, kEasiest, kHardest);
 
-  DubbikNum.Set(data.DubbikNum);
-  VumbricoCoinNum.Set(data.VumbricoCoinNum);
-  ObrenikNum.Set(data.ObrenikNum);
+  // No purse holds less than nothing; what it gains stops at the most an int holds.
+  DubbikNum.Set(std::max(data.DubbikNum, 0));
+  VumbricoCoinNum.Set(std::max(data.VumbricoCoinNum, 0));
+  ObrenikNum.Set(std::max(data.ObrenikNum, 0));
   AbyssReward = data.AbyssReward;
   player.lastLevel = data.lastLevel;
   player.TravllerElement = data.TravllerElement.empty() ? kFirstElement : data.TravllerElement;
