@@ -48,6 +48,7 @@ int main(int argc, char** argv) try {
 
   if (options.contentDir.empty()) options.contentDir = DefaultContentFolder();
   if (options.dataDir.empty()) options.dataDir = DefaultDataFolder();
+  SetDataFolder(options.dataDir);  // before any window, so that one the game cannot use is refused
   Play(options);
   return 0;
 } catch (const std::exception& error) {

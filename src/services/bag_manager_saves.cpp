@@ -5,6 +5,7 @@
 #include "services/audio/audio_manager.h"
 #include "services/bag_manager.h"
 #include "services/game_manager.h"
+#include "services/saves/save_notice.h"
 #include "services/saves/save_system.h"
 
 namespace tupsanor {
@@ -36,7 +37,7 @@ void BagManager::SaveByJson(bool isLast) {
   if (holdSaves_) return;
   const int slot = GameManager::Instance()->CurrentSlot;
   LogInfo("存档到槽位{}", slot);
-  SaveSystem::SaveByJson(slot, SavingData(isLast));
+  SaveNotice::Report(SaveSystem::SaveByJson(slot, SavingData(isLast)));
 }
 
 void BagManager::LoadByJson(bool isSwitch) {

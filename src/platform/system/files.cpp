@@ -62,9 +62,14 @@ fs::path TakePath(char* owned) {
 const fs::path& DataFolder() { return dataFolder; }
 
 void SetDataFolder(const fs::path& folder) {
+  std::error_code error, ignored;
+  if (!folder.empty()) fs::create_directories(folder, error);
+  if (!folder.empty() && !fs::is_directory(folder, ignored)) {
+    throw std::system_error(
+        error ? error : std::make_error_code(std::errc::not_a_directory),
+        "the data folder " + folder.string() + " is not a folder and cannot be made one");
+  }
   dataFolder = folder;
-  std::error_code reportedByTheFirstWrite;
-  fs::create_directories(folder, reportedByTheFirstWrite);
 }
 
 fs::path DefaultDataFolder() {

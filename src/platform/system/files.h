@@ -9,6 +9,8 @@
 namespace tupsanor {
 
 const std::filesystem::path& DataFolder();
+// Creates it when it is missing; throws when it is not a folder and cannot be made one. An empty
+// path stands for the current folder.
 void SetDataFolder(const std::filesystem::path& folder);
 // The per-user folder of the operating system (XDG on Linux).
 std::filesystem::path DefaultDataFolder();
