@@ -54,8 +54,10 @@ TEST_F(SaveSystemTest, WritesTheKeysInOrderAndReadsThemBack) {
 }
 
 TEST_F(SaveSystemTest, AbsentNullAndUnknownKeysAreTolerated) {
-  WriteTextFile(save, R"({"playerName": null, "currWeapon": null, "Difficulty": 4, "new": [{}]})");
-  EXPECT_EQ(SaveSystem::LoadFromJson(0), (SaveData{.currWeapon = {}, .Difficulty = 4}));
+  WriteTextFile(save, R"({"playerName": "", "currWeapon": null, "archon": null, "Difficulty": 4,
+                          "new": [{}]})");
+  EXPECT_EQ(SaveSystem::LoadFromJson(0),
+            (SaveData{.currWeapon = {}, .Difficulty = 4, .playerName = ""}));
 }
 
 TEST_F(SaveSystemTest, WhateverIsSavedCanBeLoaded) {
@@ -76,6 +78,7 @@ TEST_F(SaveSystemTest, AnUnreadableSaveGivesWayToTheBackupAndNeverReplacesIt) {
       SaveData().ToJson().substr(0, 200),
       // Valid, but no save: each would load as a fresh record.
       "{}",
+      R"({"playerName": null})",
       R"({"width": 1280, "height": 720, "fullScreen": false})",
       renamed,
       // A save, with a value that does not fit its key.
@@ -132,9 +135,13 @@ TEST_F(SaveSystemTest, APipeOrAFolderInPlaceOfAFileIsUnreadableAndHoldsNothingUp
   ASSERT_EQ(mkfifo(save.c_str(), 0600), 0);
   const fs::path name = SaveSystem::GetSlotNameFilePath(0);
   ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
-  // Should a read wait for a writer, one comes after a while, so that the test fails rather than
-  // hangs.
+  // Left where the drafts of the next writes go.
+  const fs::path drafts[] = {temporary, fs::path(name) += ".temp"};
+  for (const fs::path& draft : drafts) ASSERT_EQ(mkfifo(draft.c_str(), 0600), 0);
+  // Should a read wait for a writer, or a write for a reader, one comes after a while, so that the
+  // test fails rather than hangs. The readers stay, lest a write end the test with a broken pipe.
   std::atomic<bool> done = false;
+  std::vector<int> readers;
   std::thread unblocker([&] {
     const auto since = std::chrono::steady_clock::now();
     while (!done) {
@@ -143,15 +150,28 @@ TEST_F(SaveSystemTest, APipeOrAFolderInPlaceOfAFileIsUnreadableAndHoldsNothingUp
       for (const fs::path& pipe : {save, name}) {
         if (const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) close(end);
       }
+      for (const fs::path& draft : drafts) {
+        if (const int end = open(draft.c_str(), O_RDONLY | O_NONBLOCK); end >= 0) {
+          readers.push_back(end);
+        }
+      }
     }
   });
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(Load(), 1);
   EXPECT_EQ(SaveManager::GetSaveInfo(0).name, "存档1");
+  EXPECT_TRUE(TakeErrors().starts_with("加载失败: "));
+  EXPECT_FALSE(Save(3));
+  EXPECT_FALSE(SaveManager::SaveSlotName(0, "小石的"));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   done = true;
   unblocker.join();
-  EXPECT_TRUE(TakeErrors().starts_with("加载失败: "));
+  for (const int reader : readers) close(reader);
+  EXPECT_TRUE(TakeErrors().starts_with("保存失败: "));
+  EXPECT_EQ(Load(), 1);
+  EXPECT_TRUE(Save(3)) << "the failed save took its draft away";
+  EXPECT_EQ(Load(), 3);
+  TakeErrors();
 
   fs::remove(save);
   fs::create_directory(save);

@@ -82,6 +82,7 @@ for unusable in click.play click.play/saves; do
   check 1 "the data folder $unusable is not a folder and cannot be made one" "$game" --content content --data-dir "$unusable"
 done
 check 0 '' test "$("$game" --content content --data-dir click.play 2>&1 | wc -l)" = 1
+one_line 1 'there is no folder for the saves' env -u XDG_DATA_HOME HOME="$work/click.play" "$game" --content content
 check 1 'no Chinese font' env FONTCONFIG_FILE="$work/no-fonts.conf" "$game" --content content --data-dir data
 check 1 'no display' timeout 20 env -u DISPLAY -u SDL_VIDEODRIVER WAYLAND_DISPLAY=none "$game" --content content --data-dir data
 exit $status

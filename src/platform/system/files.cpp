@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 
+#include <SDL_error.h>
 #include <SDL_filesystem.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,12 +24,6 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 [[noreturn]] void Fail(const fs::path& file, int error = errno) {
   throw std::system_error(error, std::generic_category(), file.string());
-}
-
-File Open(const fs::path& file, const char* mode) {
-  File opened(std::fopen(file.c_str(), mode), std::fclose);
-  if (!opened) Fail(file);
-  return opened;
 }
 
 // Only a regular file: a pipe or a device could keep the reader waiting for ever, and opening
@@ -77,7 +73,14 @@ fs::path DefaultDataFolder() {
   if (const char* shared = std::getenv("XDG_DATA_HOME"); shared && *shared) {
     return fs::path(shared) / "tupsanor";
   }
-  return TakePath(SDL_GetPrefPath("", "tupsanor"));
+  // Without one, as when the home folder cannot be written, the saves would go wherever the game
+  // was started from.
+  char* const folder = SDL_GetPrefPath("", "tupsanor");
+  if (!folder) {
+    throw std::runtime_error(std::string("there is no folder for the saves (") + SDL_GetError() +
+                             "); --data-dir names one");
+  }
+  return TakePath(folder);
 }
 
 fs::path DefaultContentFolder() {
@@ -99,7 +102,17 @@ std::string ReadTextFile(const fs::path& file, std::size_t maxBytes) {
 }
 
 void WriteTextFile(const fs::path& file, std::string_view text) {
-  const File out = Open(file, "wb");
+  // Opened without waiting, as for reading: a pipe in the file's place fails rather than holds the
+  // game until something reads it.
+  const int descriptor =
+      open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0) Fail(file);
+  const File out(fdopen(descriptor, "wb"), std::fclose);
+  if (!out) {
+    const int error = errno;
+    close(descriptor);
+    Fail(file, error);
+  }
   if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() ||
       std::fflush(out.get()) != 0 || fsync(fileno(out.get())) != 0) {
     Fail(file);

@@ -21,7 +21,7 @@ struct SaveData {
   // Indented, one key to a line.
   std::string ToJson() const;
   // An absent key keeps its fresh value. Throws unless the text is an object that holds
-  // playerName and whose known keys all hold values of the right type.
+  // playerName as text and whose known keys all hold values of the right type.
   static SaveData FromJson(std::string_view text);
   bool operator==(const SaveData&) const = default;
 
