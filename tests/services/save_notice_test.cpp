@@ -55,14 +55,14 @@ TEST_F(SaveNoticeTest, AFailedSaveIsToldOnceInTheHallUntilASaveSucceedsAgain) {
   EXPECT_EQ(Banners().size(), 1u);
 }
 
-TEST_F(SaveNoticeTest, AFailedSaveIsATipInALevel) {
+// Most saves in a level come with a panel, such as the victory's, which would hide a tip.
+TEST_F(SaveNoticeTest, AFailedSaveInALevelIsToldAboveItsPanels) {
   EnterLevel();
   BreakSaving();
   ASSERT_TRUE(FailsToSave());
-  const Ref<UIManager> level = UIManager::Instance();
-  EXPECT_TRUE(level->Tips->Active());
-  EXPECT_EQ(Said(level->Tips), SaveNotice::kText);
-  EXPECT_TRUE(Banners().empty());
+  ASSERT_EQ(Banners().size(), 1u);
+  EXPECT_EQ(Banners()[0]->Get<Canvas>()->sortingLayer, SortingLayer::Overlay);
+  EXPECT_FALSE(UIManager::Instance()->Tips->Active());
 }
 
 }  // namespace

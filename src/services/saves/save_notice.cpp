@@ -1,9 +1,7 @@
 #include "services/saves/save_notice.h"
 
-#include "hud/ui_manager.h"
 #include "platform/platform.h"
 #include "platform/ui/ui.h"
-#include "services/game_manager.h"
 #include "services/run_state.h"
 
 namespace tupsanor {
@@ -24,9 +22,8 @@ void SaveNotice::Report(bool saved) {
   if (saved) told = false;
   if (saved || std::exchange(told, true)) return;
 
-  const Ref<UIManager> level = UIManager::Instance();
-  if (level && Scenes::ActiveName() == kLevelScene) return level->ShowNotice(kText, kSeconds);
-  // Below the windows' root it outlives a change of scene, and its canvas lies above them all.
+  // Below the windows' root it outlives a change of scene, and its canvas lies above them all, and
+  // above a level's panels too: most saves in a level come with one, which would hide a tip.
   if (const auto* original = LoadResource<Template>("services/save-notice")) {
     const Ref<Object> banner = Instantiate(original, {.parent = Object::Find("UIRoot")});
     banner->Child("Banner/Text")->Get<Text>()->SetText(kText);

@@ -1,5 +1,5 @@
 // SaveNotice: tells the player that their progress was not saved, once until a save succeeds
-// again: in a level as a tip, elsewhere as a banner over the hall and its windows.
+// again, as a banner over the hall, the level and all their windows and panels.
 #pragma once
 
 #include "platform/core/behaviour.h"
