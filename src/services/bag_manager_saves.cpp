@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kEasiest = 1;
 constexpr float kHardest = 4;
+constexpr int kMostTowerWaves = 1 << 16;
 
 // The first slot that is marked as the last used, or else slot 0. Each slot is read once, so
 // that a damaged one is reported once.
@@ -147,7 +148,8 @@ void BagManager::LoadingData(const SaveData& data) {
   player.playerName = data.playerName;
   player.challengeMode = false;
   abyssBuffs = data.lastLevel.empty() ? Names() : data.abyssBuffs;
-  abyssMajorWaveNum = data.abyssMajorWaveNum;
+  // It counts up with every wave of a tower run, which comes nowhere near this.
+  abyssMajorWaveNum = std::clamp(data.abyssMajorWaveNum, 0, kMostTowerWaves);
   player.ForgetAbyssMajorWaveNum();
   buffList_LastLevel.clear();
   lastVersion = data.lastVersion;

@@ -84,8 +84,13 @@ TEST_F(BagTest, ADifficultyBeyondTheSliderIsBroughtWithinIt) {
 
 TEST_F(BagTest, EachCurrencyStaysWithinItsRange) {
   constexpr int kMost = std::numeric_limits<int>::max();
-  BootOn({.DubbikNum = kMost, .VumbricoCoinNum = -5, .ObrenikNum = kMost, .lastVersion = "1.4"});
+  BootOn({.DubbikNum = kMost,
+          .VumbricoCoinNum = -5,
+          .ObrenikNum = kMost,
+          .abyssMajorWaveNum = kMost,
+          .lastVersion = "1.4"});
   EXPECT_EQ(Bag().VumbricoCoinNum.Value(), 0);
+  EXPECT_LT(Bag().abyssMajorWaveNum, kMost) << "a tower's next wave counts on from it";
   Bag().DubbikNum.Add(48);  // a pickup
   Bag().ObrenikNum.Add(kMost);
   Bag().SaveByJson();
