@@ -19,7 +19,15 @@ void GameManager::Wake() {
   if (IsCopy()) return;
   if (!Engine::Dev()) test = false;
   ReadTable();
-  if (!GameConf) GameConf = LoadResource<tupsanor::GameConf>("GameConf");
+  if (GameConf) return;
+  // Every level, card and sound is found through it: the game cannot go on without it.
+  try {
+    GameConf = LoadResource<tupsanor::GameConf>("GameConf", OnFault::Throw);
+    if (!GameConf)
+      Engine::Fail(fmt::format("GameConf.yaml is not in {}", Content::Folder().string()));
+  } catch (const ContentError& error) {
+    Engine::Fail(error.what());
+  }
 }
 
 void GameManager::ReadTable() { Run(LoadTable()); }

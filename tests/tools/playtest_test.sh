@@ -69,11 +69,22 @@ one_line() {
   check "$@"
   [[ $output != *$'\n'* ]] || { printf 'wanted one line, but got:\n%s\n' "$output"; status=1; }
 }
+# After the first scene has woken, its information lines come before, but the fault is one error.
+one_error() {
+  check "$@"
+  [[ $(grep -c '^error: ' <<<"$output") == 1 ]] || { printf 'wanted one error, but got:\n%s\n' "$output"; status=1; }
+}
 mkdir -p broken/scenes
 echo 'music: {AudioSource: {clip: 音频/无此曲}}' >broken/scenes/开始界面.yaml
 one_line 1 "unknown AudioClip '音频/无此曲'" timeout 20 env SDL_VIDEODRIVER=offscreen "$game" --content broken --data-dir data
+mkdir windowless
+cp -rs "$baked/." windowless
+rm windowless/WindowConfig.yaml windowless/GameConf.yaml
+one_error 1 'the window table WindowConfig could not be loaded' timeout 20 env SDL_VIDEODRIVER=offscreen "$game" --content windowless --data-dir data
+echo '火元素箭: [' >windowless/GameConf.yaml
+one_error 1 'GameConf.yaml:2: ' timeout 20 env SDL_VIDEODRIVER=offscreen "$game" --content windowless --data-dir data
 rm levelless/LevelInfo.yaml
-check 1 'LevelInfo.yaml is not in' timeout 20 env SDL_VIDEODRIVER=offscreen "$game" --content levelless --data-dir data
+one_error 1 'LevelInfo.yaml is not in' timeout 20 env SDL_VIDEODRIVER=offscreen "$game" --content levelless --data-dir data
 check 1 'LevelInfo.yaml is not in' "$playtest" --content levelless --soak 1
 
 echo '<fontconfig/>' >no-fonts.conf
