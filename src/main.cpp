@@ -21,7 +21,8 @@ namespace {
 
 constexpr char kFirstScene[] = "开始界面";
 
-void Play(const EngineOptions& options) {
+// False when the game could not go on, which it has logged.
+bool Play(const EngineOptions& options) {
   const auto scene = options.contentDir / "scenes" / (kFirstScene + std::string(".yaml"));
   if (!std::filesystem::exists(scene)) {
     throw std::runtime_error("the game's content is not in " + options.contentDir.string());
@@ -44,6 +45,7 @@ void Play(const EngineOptions& options) {
   Engine engine(options);
   Scenes::Load(kFirstScene);
   RunInRealTime(engine, *window);
+  return !Engine::Failed();
 }
 
 }  // namespace
@@ -62,8 +64,8 @@ int main(int argc, char** argv) try {
 
   if (options.contentDir.empty()) options.contentDir = DefaultContentFolder();
   if (options.dataDir.empty()) options.dataDir = DefaultDataFolder();
-  Play(options);
-  return 0;
+  SetDataFolder(options.dataDir);  // before any window, so that one the game cannot use is refused
+  return Play(options) ? 0 : 1;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "tupsanor: %s\n", error.what());
   return 1;

@@ -46,7 +46,8 @@ void UIManager::ReturnToMapButton() {
   if (SceneIsChanging()) return;
   LeaveLevel();
   Time::SetScale(1);
-  World::GetLogicCtrl<HallLogicCtrl>()->NeedOpenMap();
+  // Without the hall world, which the lookup logs, the hall opens without the map.
+  if (auto* hall = World::GetLogicCtrl<HallLogicCtrl>()) hall->NeedOpenMap();
   Run(PlayerManager::Instance()->ShowLoading(kHallScene));
 }
 

@@ -5,6 +5,7 @@
 #include "services/audio/audio_manager.h"
 #include "services/bag_manager.h"
 #include "services/game_manager.h"
+#include "services/saves/save_notice.h"
 #include "services/saves/save_system.h"
 
 namespace tupsanor {
@@ -12,14 +13,18 @@ namespace {
 
 constexpr float kEasiest = 1;
 constexpr float kHardest = 4;
+constexpr int kMostTowerWaves = 1 << 16;
 
-// The first slot that is marked as the last used, or else slot 0.
+// The first slot that is marked as the last used, or else slot 0. Each slot is read once, so
+// that a damaged one is reported once.
 std::pair<int, SaveData> SlotToResume() {
+  SaveData first;
   for (int slot = 0; slot < SaveSystem::kSlots; ++slot) {
     SaveData data = SaveSystem::LoadFromJson(slot);
     if (data.isTheLast) return {slot, std::move(data)};
+    if (slot == 0) first = std::move(data);
   }
-  return {0, SaveSystem::LoadFromJson(0)};
+  return {0, std::move(first)};
 }
 
 }  // namespace
@@ -33,7 +38,7 @@ void BagManager::SaveByJson(bool isLast) {
   if (holdSaves_) return;
   const int slot = GameManager::Instance()->CurrentSlot;
   LogInfo("存档到槽位{}", slot);
-  SaveSystem::SaveByJson(slot, SavingData(isLast));
+  SaveNotice::Report(SaveSystem::SaveByJson(slot, SavingData(isLast)));
 }
 
 void BagManager::LoadByJson(bool isSwitch) {
@@ -131,9 +136,10 @@ void BagManager::LoadingData(const SaveData& data) {
   // The waves grow with it, and those of an absurd one would never finish being drawn up.
   player.difficulty = std::clamp(data.Difficulty, kEasiest, kHardest);
 
-  DubbikNum.Set(data.DubbikNum);
-  VumbricoCoinNum.Set(data.VumbricoCoinNum);
-  ObrenikNum.Set(data.ObrenikNum);
+  // No purse holds less than nothing; what it gains stops at the most an int holds.
+  DubbikNum.Set(std::max(data.DubbikNum, 0));
+  VumbricoCoinNum.Set(std::max(data.VumbricoCoinNum, 0));
+  ObrenikNum.Set(std::max(data.ObrenikNum, 0));
   AbyssReward = data.AbyssReward;
   player.lastLevel = data.lastLevel;
   player.TravllerElement = data.TravllerElement.empty() ? kFirstElement : data.TravllerElement;
@@ -142,7 +148,8 @@ void BagManager::LoadingData(const SaveData& data) {
   player.playerName = data.playerName;
   player.challengeMode = false;
   abyssBuffs = data.lastLevel.empty() ? Names() : data.abyssBuffs;
-  abyssMajorWaveNum = data.abyssMajorWaveNum;
+  // It counts up with every wave of a tower run, which comes nowhere near this.
+  abyssMajorWaveNum = std::clamp(data.abyssMajorWaveNum, 0, kMostTowerWaves);
   player.ForgetAbyssMajorWaveNum();
   buffList_LastLevel.clear();
   lastVersion = data.lastVersion;

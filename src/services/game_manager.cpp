@@ -19,7 +19,15 @@ void GameManager::Wake() {
   if (IsCopy()) return;
   if (!Engine::Dev()) test = false;
   ReadTable();
-  if (!GameConf) GameConf = LoadResource<tupsanor::GameConf>("GameConf");
+  if (GameConf) return;
+  // Every level, card and sound is found through it: the game cannot go on without it.
+  try {
+    GameConf = LoadResource<tupsanor::GameConf>("GameConf", OnFault::Throw);
+    if (!GameConf)
+      Engine::Fail(fmt::format("GameConf.yaml is not in {}", Content::Folder().string()));
+  } catch (const ContentError& error) {
+    Engine::Fail(error.what());
+  }
 }
 
 void GameManager::PrefetchTables() {
@@ -45,17 +53,32 @@ Routine GameManager::LoadTable() {
   // Requests made in one frame are done in the same frame.
   while (!dialogues.Done()) co_await NextFrame();
 
-  LevelInfo = levels.Result();
-  CharInfo = chars.Result();
-  AkumaInfo = akumas.Result();
-  TutorialInfo = tutorials.Result();
-  ShopInfo = shop.Result();
-  WeaponInfo = weapons.Result();
-  ArtifactInfo = artifacts.Result();
-  ArchonInfo = archons.Result();
-  DialogueInfo = dialogues.Result();
+  // A table that is not to be had leaves its field null, and the game cannot go on without it.
+  std::string fault;
+  const auto take = [&fault]<class T>(const ResourceRequest<T>& request) -> const T* {
+    try {
+      const T* table = request.Result(OnFault::Throw);
+      if (!table && fault.empty()) {
+        fault = fmt::format("{}.yaml is not in {}", request.Path(), Content::Folder().string());
+      }
+      return table;
+    } catch (const ContentError& error) {
+      if (fault.empty()) fault = error.what();
+      return nullptr;
+    }
+  };
+  LevelInfo = take(levels);
+  CharInfo = take(chars);
+  AkumaInfo = take(akumas);
+  TutorialInfo = take(tutorials);
+  ShopInfo = take(shop);
+  WeaponInfo = take(weapons);
+  ArtifactInfo = take(artifacts);
+  ArchonInfo = take(archons);
+  DialogueInfo = take(dialogues);
   BuildConstellationTexts();
   tablesLoaded_ = true;
+  if (!fault.empty()) Engine::Fail(fault);
 }
 
 void GameManager::BuildConstellationTexts() {

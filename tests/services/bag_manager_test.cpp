@@ -82,6 +82,32 @@ TEST_F(BagTest, ADifficultyBeyondTheSliderIsBroughtWithinIt) {
   EXPECT_EQ(PlayerManager::Instance()->difficulty, 4);
 }
 
+TEST_F(BagTest, EachCurrencyStaysWithinItsRange) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  BootOn({.DubbikNum = kMost,
+          .VumbricoCoinNum = -5,
+          .ObrenikNum = kMost,
+          .abyssMajorWaveNum = kMost,
+          .lastVersion = "1.4"});
+  EXPECT_EQ(Bag().VumbricoCoinNum.Value(), 0);
+  EXPECT_LT(Bag().abyssMajorWaveNum, kMost) << "a tower's next wave counts on from it";
+  Bag().DubbikNum.Add(48);  // a pickup
+  Bag().ObrenikNum.Add(kMost);
+  Bag().SaveByJson();
+  EXPECT_EQ(Saved().DubbikNum, kMost);
+  EXPECT_EQ(Saved().ObrenikNum, kMost);
+  EXPECT_EQ(Saved().VumbricoCoinNum, 0);
+}
+
+TEST_F(BagTest, ADamagedSlotIsReportedOnceAtTheStart) {
+  WriteTextFile(SaveSystem::GetSaveFilePath(0), "{");
+  WriteTextFile(SaveSystem::GetBackupFilePath(0), "{");
+  Boot();
+  const std::string errors = TakeErrors();
+  EXPECT_EQ(Split(errors, "备份存档也损坏！").size(), 2u) << errors;
+  EXPECT_EQ(Split(errors, "加载失败").size(), 2u) << errors;
+}
+
 TEST_F(BagTest, ResumesTheFirstMarkedSlotEvenPastADamagedOne) {
   WriteTextFile(SaveSystem::GetSaveFilePath(0), "null");
   SaveSystem::SaveByJson(2,

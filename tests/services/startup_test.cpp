@@ -1,8 +1,10 @@
+#include "hud/ui_manager.h"
+#include "menus/level_entry.h"
 #include "platform/ui/canvas.h"
 #include "services/startup/game_watch.h"
 #include "services/startup/hall_world.h"
 #include "services/windows/ui_module.h"
-#include "support/game/game_test.h"
+#include "support/game/battle_test.h"
 
 namespace tupsanor {
 namespace {
@@ -36,6 +38,46 @@ TEST_F(StartUpTest, ReturningToTheHallStartsNothingTwiceAndOpensTheMapOnce) {
   EXPECT_EQ(VisibleWindows(), Names{"HallWindow"});
 }
 
+using HallWorldTest = BattleTest;
+
+TEST_F(HallWorldTest, WithoutItTheWayBackToTheMapLeadsToTheHall) {
+  EnterLevel();
+  WorldManager::DestoryWorld<HallWorld>();
+  UIManager::Instance()->ReturnToMapButton();
+  EXPECT_TRUE(PassUntil([] { return Scenes::ActiveName() == kHallScene && !SceneIsChanging(); }));
+  EXPECT_TRUE(TakeErrors().starts_with("没有获取到 HallLogicCtrl 类型对象，请检查"));
+}
+
+// Content that the game cannot go on without ends the run with one line that says what is wrong.
+struct StartFault {
+  const char* file;  // over a hall that holds only the tables' manager; no text removes the file
+  const char* text;
+  const char* error;
+};
+
+class StartFaultTest : public EngineTest, public testing::WithParamInterface<StartFault> {};
+
+TEST_P(StartFaultTest, EndsTheRunInOneLine) {
+  WriteContent("scenes/开始界面.yaml", "GameManager: {GameManager: {}}");
+  WriteContent(GetParam().file, GetParam().text);
+  if (!*GetParam().text) std::filesystem::remove(scratch / "content" / GetParam().file);
+  Scenes::Load(kHallScene);
+  Frames(2);
+  EXPECT_TRUE(Engine::Failed() && Engine::QuitAsked());
+  const std::string errors = TakeErrors();
+  EXPECT_TRUE(Contains(errors, GetParam().error)) << errors;
+  EXPECT_FALSE(Contains(errors, "\n")) << errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StartFaultTest,
+    testing::Values(StartFault{"scenes/开始界面.yaml", "", "there is no scene '开始界面'"},
+                    StartFault{"scenes/开始界面.yaml", "hall: {extends: 无此模板}",
+                               "unknown template '无此模板'"},
+                    StartFault{"scenes/开始界面.yaml", "music: {AudioSource: {clip: 音频/无此曲}}",
+                               "unknown AudioClip '音频/无此曲'"},
+                    StartFault{"LevelInfo.yaml", "LevelInfoList: [", "LevelInfo.yaml:"}));
+
 TEST_F(RegistryTest, FindsAssetsByNameAtOnceAndTablesAFrameLater) {
   WriteContent("CharInfo.yaml", "CharInfoList: [{Id: 0, Name: A}, {Id: 1, Name: B}]");
   WriteContent("templates/all.yaml", "B: {}\nB卡片: {}\n普通箭: {}\n");
@@ -48,7 +90,10 @@ TEST_F(RegistryTest, FindsAssetsByNameAtOnceAndTablesAFrameLater) {
   EXPECT_EQ(FindChar("B"), nullptr);
   Frames();
   EXPECT_EQ(FindChar("B")->Id, 1);
+  // The game cannot go on without the level table, and says so.
   EXPECT_EQ(GameManager::Instance()->LevelInfo, nullptr);
+  EXPECT_TRUE(Engine::Failed());
+  EXPECT_TRUE(TakeErrors().starts_with("LevelInfo.yaml is not in "));
 }
 
 TEST_F(DriverTest, CallsInOrderUnlessPausedAndOutlivesAFailure) {

@@ -46,6 +46,11 @@ frame:
     }
     WriteContent("WindowConfig.yaml", table);
     WriteContent("UISetting.yaml", "SINGMASK_SYSTEM: true");
+    // The level's manager needs the tables, or the game cannot go on, though they may be empty.
+    for (const char* name : {"LevelInfo", "CharInfo", "AkumaInfo", "TutorialInfo", "ShopInfo",
+                             "WeaponInfo", "ArtifactInfo", "ArchonInfo", "DialogueInfo"}) {
+      WriteContent(name + std::string(".yaml"), "{}");
+    }
     WriteContent("templates/windows.yaml", templates + "EffectVoice: {AudioSource: {}}\n");
     WriteContent("scenes/关卡.yaml", R"(
 UIRoot: {}

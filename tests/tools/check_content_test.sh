@@ -42,3 +42,17 @@ rm "$copy/图片/UI/货币/Obrenik.png"
 if "$check" --strict "$copy" >"$copy/output"; then exit 1; fi
 grep -Fx "unused: 图片/UI/stray.png" "$copy/output"
 grep -Fx "missing: 图片/UI/货币/Obrenik" "$copy/output"
+
+# A picture cut off after its header reads as whole until it is drawn, and the icon is never drawn;
+# a level code cannot be made without the phrase of settings.yaml.
+rm -rf "$copy" && mkdir "$copy"
+cp -rs "$content/." "$copy"
+for picture in 图片/图标.png 图片/UI/货币/Obrenik.png; do
+  rm "$copy/$picture"
+  head -c "$(($(stat -c %s "$content/$picture") / 2))" "$content/$picture" >"$copy/$picture"
+done
+rm "$copy/settings.yaml"
+if "$check" "$copy" >"$copy/output"; then exit 1; fi
+grep -Fx "图片/图标.png: the picture is cut short" "$copy/output"
+grep -Fx "图片/UI/货币/Obrenik.png: the picture is cut short" "$copy/output"
+grep -F "settings.yaml is absent or has no levelCodePassPhrase" "$copy/output"

@@ -1,5 +1,9 @@
 // Every picture and sound that the code names is there, and every one under the folder is asked for
 // by a row, a definition or the code. This check runs after the others, which ask for the rest.
+#include <fstream>
+
+#include <zlib.h>
+
 #include "battle/buff_tables.h"
 #include "check_content/check.h"
 #include "platform/audio/audio_clip.h"
@@ -66,6 +70,36 @@ void AskForWhatTheCodeNames(Report& report) {
   }
 }
 
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+  std::uint32_t number = 0;
+  for (const char byte : bytes.substr(at, 4))
+    number = number << 8 | static_cast<unsigned char>(byte);
+  return number;
+}
+
+// Loading a picture reads only its measures, and the game decodes the rest when it first draws it
+// (the window's icon, never through a sprite), so a file cut short after its header would pass. A
+// whole one holds every chunk with its checksum, up to the last. Decoding all would take seconds.
+std::string WholenessFault(const std::filesystem::path& file) {
+  constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
+  constexpr std::size_t kFrame = 12;  // a chunk's length, kind and checksum
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  if (!bytes.starts_with(kSignature)) return "not a PNG picture";
+  for (std::size_t at = kSignature.size(); at + kFrame <= bytes.size();) {
+    const std::uint32_t length = BigEndian(bytes, at);
+    if (length > bytes.size() - at - kFrame) break;
+    const std::string_view chunk = std::string_view(bytes).substr(at + 4, 4 + length);
+    const auto* data = reinterpret_cast<const Bytef*>(chunk.data());
+    if (crc32(0, data, static_cast<uInt>(chunk.size())) != BigEndian(bytes, at + 8 + length)) {
+      return fmt::format("its {} chunk is damaged", chunk.substr(0, 4));
+    }
+    if (chunk.starts_with("IEND")) return "";
+    at += kFrame + length;
+  }
+  return "the picture is cut short";
+}
+
 // The bake composes other pictures from the parts in these, so a part that the game never asks for
 // may still be drawn into one that it does.
 bool IsPartsFolder(std::string_view path) {
@@ -81,8 +115,14 @@ void CheckFiles(Report& report) {
       report.Unused(path + extension);
     }
   }
-  // Whatever is there must load, used or not.
-  for (const std::string& path : Content::List("", ".png")) LoadResource<Sprite>(path);
+  // Whatever is there must load, used or not, and be whole.
+  for (const std::string& path : Content::List("", ".png")) {
+    const Sprite* sprite = LoadResource<Sprite>(path);
+    if (!sprite || sprite->file.empty()) continue;
+    if (const std::string fault = WholenessFault(sprite->file); !fault.empty()) {
+      report.Fault(fmt::format("{}.png: {}", path, fault));
+    }
+  }
   for (const std::string& path : Content::List("音频", ".ogg")) {
     if (const AudioClip* clip = LoadResource<AudioClip>(path)) clip->Length();
   }

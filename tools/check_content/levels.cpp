@@ -1,6 +1,8 @@
-// Each level row must hold what the level, the spawner and the mode tables expect of it.
+// Each level row must hold what the level, the spawner and the mode tables expect of it, and level
+// codes need their phrase.
 #include "battle/mode_manager.h"
 #include "check_content/check.h"
+#include "menus/level_code.h"
 #include "platform/platform.h"
 #include "services/tables.h"
 
@@ -54,6 +56,14 @@ void CheckLevels(Report& report) {
 }
 
 const ContentCheck check("levels", CheckLevels);
+
+// The phrase of settings.yaml is read only when a player makes or reads a level code.
+const ContentCheck phrase("settings", [](Report& report) {
+  if (SecureLevelData::ENCRYPTION_KEY().empty()) {
+    report.Fault(
+        "settings.yaml is absent or has no levelCodePassPhrase, so no level code can be made");
+  }
+});
 
 }  // namespace
 }  // namespace tupsanor

@@ -46,6 +46,15 @@ bool IsHarmlessMissingState(std::string_view request) {
   return std::ranges::count(kHarmlessMissingStates, request, &HarmlessRequest::request) > 0;
 }
 
+// CLI11's own check of this would quote its range up to the largest double.
+const CLI::Validator kAboveZero(
+    [](const std::string& text) -> std::string {
+      char* end = nullptr;
+      const double number = std::strtod(text.c_str(), &end);
+      return *end == '\0' && number > 0 ? "" : "wanted a number above 0, not " + text;
+    },
+    "ABOVE 0");
+
 // A lost level is played again so many times before the campaign gives up.
 constexpr int kCampaignRetries = 3;
 
@@ -81,7 +90,11 @@ bool Play(const PlayOptions& options,
   failures += Count(errors);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
   if (!result.empty()) fields += fmt::format(R"(, "result": "{}")", result);
-  if (!reason.empty()) fields += fmt::format(R"(, "reason": {})", nlohmann::json(reason).dump());
+  // A logged error may quote bytes that are not UTF-8.
+  const auto quoted = [](const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  if (!reason.empty()) fields += fmt::format(R"(, "reason": {})", quoted(reason));
   fmt::print(R"({{"ok": {}, "frames": {}, "seconds": {:.3f}, "errors": {}, "hash": "{:016x}"{}}})"
              "\n",
              failures == 0, play.FrameCount(), took.count(), failures, hash, fields);
@@ -112,8 +125,10 @@ int main(int argc, char** argv) try {
   what->add_flag("--campaign", campaign,
                  "The bot plays the whole game from an empty data folder, on normal difficulty");
   what->add_option("--monkey", monkeySeconds,
-                   "Random hands for so many seconds of game time, from fresh and finished saves");
-  what->add_option("--soak", soakEntries, "Enter so many levels in turn, and count what lives");
+                   "Random hands for so many seconds of game time, from fresh and finished saves")
+      ->check(kAboveZero);
+  what->add_option("--soak", soakEntries, "Enter so many levels in turn, and count what lives")
+      ->check(kAboveZero);
   app.add_option("--every", soakEvery, "For --soak: the entries between counts")
       ->capture_default_str();
   const std::map<std::string, float> difficulties{{"easy", 1}, {"normal", 2.5f}, {"hard", 4}};

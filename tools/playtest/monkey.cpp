@@ -348,12 +348,14 @@ void RunSoak(Playthrough& play, int entries, int every) {
   play.EnsureStarted();
   AwaitSave(play);
   const std::vector<const LevelInfoItem*> levels = bot::LevelsInOrder();
+  if (levels.empty()) throw Failure("the level table holds no level to enter");
   bot::Outfit(levels.back()->Name);
   sandbox::SkipStory();
   std::vector<const CharInfoItem*> characters;
   for (const CharInfoItem& row : CharRows()) {
     if (row.Id >= 0) characters.push_back(&row);
   }
+  if (characters.empty()) throw Failure("the character table holds no card to place");
   for (int entry = 0; entry < entries; ++entry) {
     const LevelInfoItem& level = *levels[entry % levels.size()];
     sandbox::OpenLevel(level.Name, level.Id > screen_id::kChallenges, step);

@@ -77,7 +77,8 @@ void Content::Prefetch(const std::string& path) {
   cache().prefetched[path] = std::async(std::launch::async, ParseFile, file, path);
 }
 
-const Resource* Content::Fetch(const std::type_info& type, std::string_view path, Loader load) {
+const Resource* Content::Fetch(const std::type_info& type, std::string_view path, Loader load,
+                               OnFault onFault) {
   auto& known = cache().loaded[type];
   if (const auto found = known.find(path); found != known.end()) return found->second.get();
 
@@ -85,9 +86,12 @@ const Resource* Content::Fetch(const std::type_info& type, std::string_view path
   try {
     resource = load(std::string(path));
   } catch (const ContentError& error) {
+    if (onFault == OnFault::Throw) throw;
     LogError("{}", error.what());
   } catch (const std::exception& error) {
-    LogError("{}: {}", path, error.what());
+    const std::string fault = fmt::format("{}: {}", path, error.what());
+    if (onFault == OnFault::Throw) throw ContentError(fault);
+    LogError("{}", fault);
   }
   if (resource) {
     resource->path_ = path;

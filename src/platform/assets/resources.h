@@ -29,6 +29,10 @@ class Resource {
   std::string name_;
 };
 
+// What a load does with a faulty file: logs it and gives null, or throws a ContentError that says
+// what is wrong, for a caller that cannot go on without the resource.
+enum class OnFault { Log, Throw };
+
 class Content {
  public:
   // Choosing another folder forgets everything that was loaded.
@@ -44,7 +48,8 @@ class Content {
   static void Prefetch(const std::string& path);
 
   using Loader = std::unique_ptr<Resource> (*)(const std::string& path);
-  static const Resource* Fetch(const std::type_info& type, std::string_view path, Loader load);
+  static const Resource* Fetch(const std::type_info& type, std::string_view path, Loader load,
+                               OnFault onFault);
   // The paths of every resource that was asked for and found, of any type, sorted.
   static Names Loaded();
 };
@@ -52,9 +57,9 @@ class Content {
 template <class V>
 struct Coding;
 
-// Null, quietly, when there is nothing at the path. A faulty file is logged and gives null too.
+// Null, quietly, when there is nothing at the path. A faulty file gives null too, as onFault says.
 template <class T>
-const T* LoadResource(std::string_view path) {
+const T* LoadResource(std::string_view path, OnFault onFault = OnFault::Log) {
   const auto load = [](const std::string& at) -> std::unique_ptr<Resource> {
     if constexpr (requires { T::Load(at); }) {
       return T::Load(at);
@@ -66,7 +71,7 @@ const T* LoadResource(std::string_view path) {
       return record;
     }
   };
-  return static_cast<const T*>(Content::Fetch(typeid(T), path, load));
+  return static_cast<const T*>(Content::Fetch(typeid(T), path, load, onFault));
 }
 
 // An asynchronous load. It is done from the next frame on, however fast the machine.
@@ -75,7 +80,8 @@ class ResourceRequest {
  public:
   explicit ResourceRequest(std::string path) : path_(std::move(path)) { Content::Prefetch(path_); }
   bool Done() const { return Time::Frame() > frame_; }
-  const T* Result() const { return LoadResource<T>(path_); }
+  const T* Result(OnFault onFault = OnFault::Log) const { return LoadResource<T>(path_, onFault); }
+  const std::string& Path() const { return path_; }
 
  private:
   std::string path_;

@@ -27,7 +27,11 @@ Event<const std::string&>& Scenes::Loaded() {
 void Scenes::ChangeIfAsked() {
   if (!asked) return;
   const std::string name = *std::exchange(asked, std::nullopt);
-  const SceneTemplate* scene = LoadResource<SceneTemplate>(name);
+  // Without a first scene there is nothing to stay in.
+  const bool first = active.empty();
+  const SceneTemplate* scene =
+      LoadResource<SceneTemplate>(name, first ? OnFault::Throw : OnFault::Log);
+  if (!scene && first) throw ContentError(fmt::format("there is no scene '{}'", name));
   if (!scene) return LogError("the scene '{}' cannot be loaded", name);
 
   while (Stage::DoomRoots(false)) Stage::DestroyDoomed(Physics::DeliverExits);

@@ -17,7 +17,8 @@ class Scenes {
   // Raised with the scene's name after its objects have woken and before they start.
   static Event<const std::string&>& Loaded();
 
-  // For the engine's frame.
+  // For the engine's frame. A first scene that cannot be loaded throws a ContentError, since there
+  // is no other to stay in; a later one is logged.
   static void ChangeIfAsked();
   static void Reset();
 };

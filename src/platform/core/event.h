@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -97,7 +99,18 @@ class Observable {
     value_ = value;
     changed.Raise(value);
   }
-  void Add(T amount) { Set(value_ + amount); }
+  // An integer stops at the limit of its type rather than wrapping around.
+  void Add(T amount) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      T sum;
+      if (__builtin_add_overflow(value_, amount, &sum)) {
+        sum = amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+      }
+      Set(sum);
+    } else {
+      Set(value_ + amount);
+    }
+  }
 
   Event<T> changed;
 

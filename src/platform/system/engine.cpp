@@ -6,6 +6,7 @@
 #include "platform/animation/tween.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/scenes.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/stage.h"
@@ -21,6 +22,7 @@ namespace {
 
 bool dev = false;
 bool quitAsked = false;
+bool failed = false;
 std::vector<std::function<void()>> shutdownCallbacks;
 
 }  // namespace
@@ -32,10 +34,12 @@ Engine::Engine(const EngineOptions& options) {
   Time::Reset();
   dev = options.dev;
   quitAsked = false;
+  failed = false;
 }
 
 Engine::~Engine() {
-  Stage::TellQuit();
+  // What a failed start made of the game is not for saving.
+  if (!failed) Stage::TellQuit();
   while (Stage::DoomRoots(true)) Stage::DestroyDoomed(Physics::DeliverExits);
   Scheduler::Reset();
   Physics::Reset();
@@ -66,7 +70,11 @@ void Engine::Frame() {
   AdvanceTweens();
   Stage::RunLateUpdates();
   Stage::DestroyDoomed(Physics::DeliverExits);
-  Scenes::ChangeIfAsked();
+  try {
+    Scenes::ChangeIfAsked();
+  } catch (const ContentError& error) {
+    Fail(error.what());
+  }
   Stage::RunStarts();
 }
 
@@ -74,6 +82,13 @@ bool Engine::Dev() { return dev; }
 std::string_view Engine::Version() { return TUPSANOR_VERSION; }
 void Engine::Quit() { quitAsked = true; }
 bool Engine::QuitAsked() { return quitAsked; }
+
+void Engine::Fail(std::string_view reason) {
+  if (!failed) LogError("{}", reason);
+  failed = quitAsked = true;
+}
+
+bool Engine::Failed() { return failed; }
 
 void Engine::AtShutdown(std::function<void()> callback) {
   shutdownCallbacks.push_back(std::move(callback));

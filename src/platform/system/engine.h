@@ -21,7 +21,7 @@ class Engine {
   explicit Engine(const EngineOptions& options);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-  // Tells every behaviour of the quit, then destroys everything.
+  // Tells every behaviour of the quit, unless the run failed, then destroys everything.
   ~Engine();
 
   // Advances by 1/60 s of real time, up to but not including the drawing.
@@ -31,6 +31,10 @@ class Engine {
   static std::string_view Version();
   static void Quit();
   static bool QuitAsked();
+  // For what the game cannot go on without, such as its first scene: logs the reason as an error
+  // and quits without telling the behaviours, and the program then exits with a failure.
+  static void Fail(std::string_view reason);
+  static bool Failed();
   // Runs once when this engine has been torn down: the place to reset static state.
   static void AtShutdown(std::function<void()> callback);
 };

@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 
+#include <SDL_error.h>
 #include <SDL_filesystem.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tupsanor {
@@ -22,9 +26,24 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
   throw std::system_error(error, std::generic_category(), file.string());
 }
 
-File Open(const fs::path& file, const char* mode) {
-  File opened(std::fopen(file.c_str(), mode), std::fclose);
-  if (!opened) Fail(file);
+// Only a regular file: a pipe or a device could keep the reader waiting for ever, and opening
+// without waiting is what keeps that from happening already at the open.
+File OpenRegular(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) Fail(file);
+  struct stat status {};
+  const bool known = fstat(descriptor, &status) == 0;
+  if (!known || !S_ISREG(status.st_mode)) {
+    const int error = known ? EINVAL : errno;
+    close(descriptor);
+    Fail(known ? fs::path(file) += ": not a regular file" : file, error);
+  }
+  File opened(fdopen(descriptor, "rb"), std::fclose);
+  if (!opened) {
+    const int error = errno;
+    close(descriptor);
+    Fail(file, error);
+  }
   return opened;
 }
 
@@ -39,9 +58,14 @@ fs::path TakePath(char* owned) {
 const fs::path& DataFolder() { return dataFolder; }
 
 void SetDataFolder(const fs::path& folder) {
+  std::error_code error, ignored;
+  if (!folder.empty()) fs::create_directories(folder, error);
+  if (!folder.empty() && !fs::is_directory(folder, ignored)) {
+    throw std::system_error(
+        error ? error : std::make_error_code(std::errc::not_a_directory),
+        "the data folder " + folder.string() + " is not a folder and cannot be made one");
+  }
   dataFolder = folder;
-  std::error_code reportedByTheFirstWrite;
-  fs::create_directories(folder, reportedByTheFirstWrite);
 }
 
 fs::path DefaultDataFolder() {
@@ -49,7 +73,14 @@ fs::path DefaultDataFolder() {
   if (const char* shared = std::getenv("XDG_DATA_HOME"); shared && *shared) {
     return fs::path(shared) / "tupsanor";
   }
-  return TakePath(SDL_GetPrefPath("", "tupsanor"));
+  // Without one, as when the home folder cannot be written, the saves would go wherever the game
+  // was started from.
+  char* const folder = SDL_GetPrefPath("", "tupsanor");
+  if (!folder) {
+    throw std::runtime_error(std::string("there is no folder for the saves (") + SDL_GetError() +
+                             "); --data-dir names one");
+  }
+  return TakePath(folder);
 }
 
 fs::path DefaultContentFolder() {
@@ -59,7 +90,7 @@ fs::path DefaultContentFolder() {
 }
 
 std::string ReadTextFile(const fs::path& file, std::size_t maxBytes) {
-  const File in = Open(file, "rb");
+  const File in = OpenRegular(file);
   std::string text;
   char buffer[16384];
   while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, in.get())) {
@@ -71,7 +102,17 @@ std::string ReadTextFile(const fs::path& file, std::size_t maxBytes) {
 }
 
 void WriteTextFile(const fs::path& file, std::string_view text) {
-  const File out = Open(file, "wb");
+  // Opened without waiting, as for reading: a pipe in the file's place fails rather than holds the
+  // game until something reads it.
+  const int descriptor =
+      open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (descriptor < 0) Fail(file);
+  const File out(fdopen(descriptor, "wb"), std::fclose);
+  if (!out) {
+    const int error = errno;
+    close(descriptor);
+    Fail(file, error);
+  }
   if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() ||
       std::fflush(out.get()) != 0 || fsync(fileno(out.get())) != 0) {
     Fail(file);

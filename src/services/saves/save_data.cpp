@@ -132,6 +132,12 @@ std::string SaveData::ToJson() const {
 SaveData SaveData::FromJson(std::string_view text) {
   const JsonIn json = JsonIn::parse(text);
   Expect(json.is_object(), json);
+  // Every save that the game writes has all the keys, and the name as text. Without it, an object
+  // is not a save, and loading it as a fresh record would let the first save put that over the
+  // player's backup.
+  if (const auto name = json.find("playerName"); name == json.end() || !name->is_string()) {
+    throw std::runtime_error("not a save: playerName is absent or not text");
+  }
   SaveData data;
   ForEachField(data, [&](const char* key, auto& value) {
     try {

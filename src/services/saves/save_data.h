@@ -20,8 +20,8 @@ inline constexpr char kFirstWeapon[] = "练习剑";
 struct SaveData {
   // Indented, one key to a line.
   std::string ToJson() const;
-  // An absent key keeps its fresh value. Throws unless the text is an object whose known keys all
-  // hold values of the right type.
+  // An absent key keeps its fresh value. Throws unless the text is an object that holds
+  // playerName as text and whose known keys all hold values of the right type.
   static SaveData FromJson(std::string_view text);
   bool operator==(const SaveData&) const = default;
 

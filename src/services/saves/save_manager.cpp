@@ -5,6 +5,7 @@
 #include "platform/ui/ui.h"
 #include "services/bag_manager.h"
 #include "services/game_manager.h"
+#include "services/saves/save_notice.h"
 
 namespace tupsanor {
 namespace {
@@ -97,6 +98,7 @@ bool SaveManager::SaveSlotName(int slot, const std::string& name) {
     return true;
   } catch (const std::exception& error) {
     LogError("保存失败: {}", error.what());
+    SaveNotice::Report(false);
     return false;
   }
 }

@@ -1,5 +1,7 @@
 #include "services/saves/save_system.h"
 
+#include <stdexcept>
+
 #include "platform/platform.h"
 #include "platform/system/files.h"
 
@@ -9,7 +11,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kMinBytes = 11;
-constexpr std::size_t kMaxBytes = 1 << 20;  // some thirty times a finished game's
+// Some thirty times a finished game's. It holds for the text as the game writes it, on both ways:
+// a record that loads can always be saved again.
+constexpr std::size_t kMaxBytes = 1 << 20;
+
+std::string TooLarge(std::size_t bytes) {
+  return fmt::format("存档过大：{} 字节，上限 {} 字节", bytes, kMaxBytes);
+}
 
 fs::path SlotFile(int slot, const char* suffix) {
   return DataFolder() /
@@ -22,7 +30,12 @@ bool Exists(const fs::path& file) {
 }
 
 SaveData ReadRecord(const fs::path& file) {
-  return SaveData::FromJson(ReadTextFile(file, kMaxBytes));
+  SaveData data = SaveData::FromJson(ReadTextFile(file, kMaxBytes));
+  // A compact file can be under the limit when its rewrite is not.
+  if (const std::size_t written = data.ToJson().size(); written > kMaxBytes) {
+    throw std::length_error(TooLarge(written));
+  }
+  return data;
 }
 
 bool IsReadable(const fs::path& file) {
@@ -36,9 +49,12 @@ bool IsReadable(const fs::path& file) {
 
 bool WriteThrough(const fs::path& temporary, const fs::path& save, const fs::path& backup,
                   const std::string& text) {
+  if (text.size() > kMaxBytes) {
+    LogError("{}，放弃保存", TooLarge(text.size()));
+    return false;
+  }
   WriteTextFile(temporary, text);
-  const auto size = Exists(temporary) ? fs::file_size(temporary) : 0;
-  if (size < kMinBytes || size > kMaxBytes) {
+  if ((Exists(temporary) ? fs::file_size(temporary) : 0) < kMinBytes) {
     LogError("临时文件创建失败，放弃保存");
     return false;
   }

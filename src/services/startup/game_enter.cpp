@@ -2,6 +2,7 @@
 // each one shows the hall.
 #include "platform/platform.h"
 #include "platform/render/camera.h"
+#include "platform/system/engine.h"
 #include "services/logging/debuger.h"
 #include "services/startup/game_watch.h"
 #include "services/startup/hall_world.h"
@@ -19,6 +20,7 @@ class GameEnter final : public Behaviour {
     } else {
       StartUp();
     }
+    if (Engine::Failed()) return;
     if (auto* hall = World::GetLogicCtrl<HallLogicCtrl>()) hall->InitHall();
   }
 
@@ -32,7 +34,12 @@ class GameEnter final : public Behaviour {
     object()->Keep();
     Debuger::InitLog();
     GameWatch::Initialize();
-    UIModule::Ins().Init();
+    // Without its windows the hall would stay black.
+    try {
+      UIModule::Ins().Init();
+    } catch (const ContentError& error) {
+      return Engine::Fail(error.what());
+    }
     GameWatch::AddCameraMainChangeCallBack({&UIModule::Ins(), &UIModule::SetCanvasCamera});
     WorldManager::CreatWorld<HallWorld>();
   }

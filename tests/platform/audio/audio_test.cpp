@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include <AL/alc.h>
+
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
@@ -69,6 +73,16 @@ TEST_F(AudioTest, GoesOnWhenTheMachineHasNoDevice) {
     EXPECT_TRUE(source->IsPlaying());
   }
   unsetenv("ALSOFT_DRIVERS");
+}
+
+// Whatever the machine's sound setup, the tests get OpenAL's null driver, so that no sound server's
+// library is loaded: JACK's leaks where /dev/shm is closed to the user. The mix tests listen
+// through a loopback device all the same.
+TEST(SoundSetupTest, OpenALLoadsNoSoundServersLibrary) {
+  if (ALCdevice* device = alcOpenDevice(nullptr)) alcCloseDevice(device);
+  std::ifstream maps("/proc/self/maps");
+  const std::string mapped{std::istreambuf_iterator<char>(maps), {}};
+  EXPECT_FALSE(Contains(mapped, "libjack")) << mapped;
 }
 
 TEST_F(MixTest, MixesSourcesAtTheirVolumeAndPitch) {

@@ -39,7 +39,9 @@ struct Tab {
 };
 
 std::array<Tab, 3> Tabs() {
-  const ShopInfo& shop = *GameManager::Instance()->ShopInfo;
+  const ShopInfo* table = GameManager::Instance()->ShopInfo;
+  if (!table) throw Failure("there is no shop table");
+  const ShopInfo& shop = *table;
   return {{{shop.ShopInfoList, Bag().DubbikNum, "1-12"},
            {shop.VumbricoShopInfoList, Bag().VumbricoCoinNum, "1-20"},
            {shop.ObrenikNumShopInfoList, Bag().ObrenikNum, "1-20"}}};
