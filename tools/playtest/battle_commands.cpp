@@ -111,7 +111,7 @@ void PlayLevel(Playthrough& play, const LevelRun& run) {
   // The screen of the challenges always turns the hard variant on.
   const bool hard = run.challenge || FindLevel(run.name)->Id > screen_id::kChallenges;
   Level(play, hard ? Names{run.name, "challenge"} : Names{run.name});
-  bot::PlayLevel(play, {.idle = run.idle});
+  bot::PlayLevel(play, {.idle = run.idle, .glanceFrames = run.glanceFrames});
 }
 
 std::string LevelResult() {

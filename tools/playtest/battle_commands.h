@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "playtest/bot/bot.h"
+
 namespace tupsanor {
 
 class Playthrough;
@@ -12,6 +14,7 @@ struct LevelRun {
   float difficulty = 2.5f;
   bool challenge = false;
   bool idle = false;
+  int glanceFrames = bot::kGlanceFrames;
 };
 
 // Has the bot play the level to its end, with the story skipped and owning what a player would.

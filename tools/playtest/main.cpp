@@ -136,6 +136,11 @@ int main(int argc, char** argv) try {
       ->transform(CLI::CheckedTransformer(difficulties));
   app.add_flag("--challenge", level.challenge, "For --level: the hard variant");
   app.add_flag("--idle", level.idle, "For --level: confirm the panels, but make no move");
+  app.add_option("--glance", level.glanceFrames,
+                 "For --level: the frames between the bot's glances; a slower hand bursts only "
+                 "where the level teaches it")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   app.add_option("--content", options.engine.contentDir, "The folder of baked content");
   app.add_option("--data-dir", options.engine.dataDir, "Saves; by default a throw-away folder");
   app.add_option("--seed", options.engine.seed, "The random seed")->capture_default_str();

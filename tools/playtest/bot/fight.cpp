@@ -17,11 +17,12 @@
 #include "playtest/bot/team.h"
 #include "playtest/playthrough.h"
 #include "playtest/script.h"
+#include "services/tables.h"
+#include "story/dialogue_manager.h"
 
 namespace tupsanor::bot {
 namespace {
 
-constexpr int kGlanceFrames = 24;
 constexpr int kLongestLevelFrames = 30 * 60 * 60;
 
 LevelState State() { return LevelManager::Instance()->CurrLVState(); }
@@ -80,22 +81,48 @@ bool CallGod(Playthrough& play, const Field& field) {
   return true;
 }
 
-bool Walk(Playthrough& play, const Field& field) {
+bool Walk(Playthrough& play, const Field& field, bool gathering) {
   if (field.traveller->isMoving || field.traveller->IsHeld()) return false;
-  const Ref<网格> cell = ChooseTravellerCell(field);
+  const Ref<网格> cell = ChooseTravellerCell(field, gathering);
   if (!cell || cell == field.traveller->currGrid) return false;
   Tap(play, Key::LeftAlt);
   ClickField(play, cell->position);
   return true;
 }
 
-void Fight(Playthrough& play) {
+// Whether a dialogue of the level, before or as its fight begins, shows the way to a burst.
+bool TeachesBurst() {
+  const Ref<DialogueManager> story = DialogueManager::Instance();
+  if (!story) return false;
+  const std::string& level = LevelManager::Instance()->currLevelName;
+  return std::ranges::any_of(std::array{LevelState::Before, LevelState::Fight}, [&](auto state) {
+    const auto tip = story->levelTips.find({level, state});
+    const DialogueInfoItem* dialogue =
+        tip == story->levelTips.end() ? nullptr : FindDialogue(tip->second.diaId);
+    return dialogue && std::ranges::any_of(dialogue->DialogueLineList, [](const auto& line) {
+             return Contains(line.line, "元素爆发图标");
+           });
+  });
+}
+
+// Where the level teaches the burst, the bot does as the lesson says and gathers energy with the
+// traveller's skill; a newcomer's slower hand bursts nowhere else.
+void Fight(Playthrough& play, const Manner& manner, bool taught, Outcome& tally) {
   if (HandIsBusy()) RightClick(play);
   if (State() != LevelState::Fight) return;
   const Field field;
-  for (const auto move : {Walk, Shoot, CallGod, Burst, PlayCard}) {
-    if (move(play, field)) return;
+  const PlayerManager& player = *PlayerManager::Instance();
+  const float energy = player.ChargingValue();
+  tally.energy += std::max(energy - tally.held, 0.f);
+  tally.held = energy;
+  if (Walk(play, field, taught) || Shoot(play, field) || CallGod(play, field)) return;
+  const bool bursts = taught || manner.glanceFrames <= kGlanceFrames;
+  if (bursts && Burst(play, field)) {
+    tally.held = player.ChargingValue();
+    tally.bursts += tally.held < energy;
+    return;
   }
+  PlayCard(play, field);
 }
 
 // Some levels wait for the player to build first.
@@ -122,11 +149,12 @@ std::string Survivors() {
   return Join(survivors, ", ");
 }
 
-void Report(float seconds) {
+void Report(const Outcome& outcome) {
   const LevelManager& level = *LevelManager::Instance();
-  fmt::print("{}: {} after {:.0f} s, wave {}/{}, stone {}/{}{}\n", level.currLevelName,
-             ToString(State()), seconds, level.currWave, level.levelInfoItem->WaveNum,
-             level.Completeness(), level.maxCompleteness,
+  fmt::print("{}: {} after {:.0f} s, wave {}/{}, stone {}/{}, energy {:.0f}, bursts {}{}\n",
+             level.currLevelName, ToString(State()), outcome.seconds, level.currWave,
+             level.levelInfoItem->WaveNum, level.Completeness(), level.maxCompleteness,
+             outcome.energy, outcome.bursts,
              level.InTower() ? fmt::format(", score {}", level.Score()) : "");
 }
 
@@ -136,9 +164,12 @@ Outcome PlayLevel(Playthrough& play, Manner manner) {
   const std::int64_t deadline = play.FrameCount() + kLongestLevelFrames;
   float fightBegan = Time::Now();
   bool shopped = false;
+  Outcome outcome;
+  std::optional<bool> taught;
   while (State() != LevelState::Victory && State() != LevelState::Defeat) {
     if (play.FrameCount() > deadline) {
-      Report(Time::Now() - fightBegan);
+      outcome.seconds = Time::Now() - fightBegan;
+      Report(outcome);
       throw Stalled("the level does not end; on the field are " + Survivors());
     }
     if (State() != LevelState::Fight) fightBegan = Time::Now();
@@ -148,13 +179,17 @@ Outcome PlayLevel(Playthrough& play, Manner manner) {
       if (State() == LevelState::Fight && manner.shop && !std::exchange(shopped, true)) {
         manner.shop(play);
       }
-      if (State() == LevelState::Fight && !manner.idle) Fight(play);
+      if (State() == LevelState::Fight && !manner.idle) {
+        if (!taught) taught = TeachesBurst();
+        Fight(play, manner, *taught, outcome);
+      }
     }
-    play.Frames(kGlanceFrames);
+    play.Frames(manner.glanceFrames);
   }
-  const float seconds = Time::Now() - fightBegan;
-  Report(seconds);
-  return {State() == LevelState::Victory, seconds};
+  outcome.won = State() == LevelState::Victory;
+  outcome.seconds = Time::Now() - fightBegan;
+  Report(outcome);
+  return outcome;
 }
 
 }  // namespace tupsanor::bot

@@ -26,7 +26,8 @@ struct Shot {
 std::optional<Placing> ChooseCard(const Field& field);
 Ref<网格> ChooseBurst(const Field& field);
 std::optional<Shot> ChooseShot(const Field& field);
-Ref<网格> ChooseTravellerCell(const Field& field);
+// Gathering, he meets the foes even where the others would hold them, for his skill's energy.
+Ref<网格> ChooseTravellerCell(const Field& field, bool gathering);
 
 // The cards in the bar or on the belt.
 std::vector<Ref<角色卡片>> Hand();

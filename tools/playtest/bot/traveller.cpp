@@ -85,7 +85,7 @@ Ref<网格> CellAgainst(const Field& field, const Foe& foe) {
 
 }  // namespace
 
-Ref<网格> ChooseTravellerCell(const Field& field) {
+Ref<网格> ChooseTravellerCell(const Field& field, bool gathering) {
   const 旅行者& traveller = *field.traveller;
   const bool unhurt = PlayerManager::Instance()->InMode("御风而行");
   if (unhurt && !traveller.isFlying) {
@@ -110,8 +110,9 @@ Ref<网格> ChooseTravellerCell(const Field& field) {
 
     const float shortfall = foe->akuma->isFlying ? lane.airShortfall : lane.shortfall;
     const bool atStake = shortfall > 0 && foe->column < 3;
-    // Where he is not needed he only hurries the next wave on.
-    const float reserve = atStake ? 0.12f : shortfall > 0 ? kReserve : 0.8f;
+    // Where he is not needed he only hurries the next wave on, unless his skill is to gather the
+    // energy for a burst.
+    const float reserve = atStake ? 0.12f : shortfall > 0 || gathering ? kReserve : 0.8f;
     const float margin = cell == traveller.currGrid ? 2 : 5;  // seconds of blows
     const float left = traveller.Hp() + traveller.shields.Total() - margin * Peril(field, *cell);
     if (!unhurt && left < reserve * traveller.actMaxHp + (foe->akuma->IsBoss() ? 1000 : 0))
