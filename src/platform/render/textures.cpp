@@ -1,5 +1,6 @@
 #include "platform/render/textures.h"
 
+#include "platform/assets/scenes.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite.h"
 
@@ -8,20 +9,46 @@ namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kLargestPacked = 512;
-// Beyond this many pages the atlas is mostly what earlier scenes left, and starts afresh.
+// Beyond this many pages as a scene begins, the atlas is mostly what earlier scenes left, and
+// starts afresh; a scene that alone needs twice as many also starts afresh, but seldom.
 constexpr std::size_t kMostPages = 3;
 constexpr Bounds kWholeTexture{{0, 1}, {1, 0}};
+constexpr float kSmallestSide = 16;
+
+float LongSide(const Sprite& sprite) {
+  return std::max(sprite.size.x, sprite.size.y) * sprite.density;
+}
 
 // Bilinear sampling is clean up to a little under two pixels to one.
 int DivisorFor(float longSide, float shrink, int largestSide) {
   constexpr float kMostShrink = 1.8f;
-  constexpr float kSmallestSide = 16;
   float divisor = 1;
   while (longSide / divisor > static_cast<float>(largestSide) ||
          (shrink / divisor > kMostShrink && longSide / divisor > kSmallestSide)) {
     divisor *= 2;
   }
   return static_cast<int>(divisor);
+}
+
+// Each pixel the mean of a block of two by two; a lone last row or column stands for itself.
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const int top = 2 * y, bottom = std::min(top + 1, bitmap.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x, right = std::min(left + 1, bitmap.width - 1);
+      const Bitmap::Pixel* block[] = {&bitmap.At(left, top), &bitmap.At(right, top),
+                                      &bitmap.At(left, bottom), &bitmap.At(right, bottom)};
+      const auto mean = [&](std::uint8_t Bitmap::Pixel::*channel) {
+        int sum = 2;
+        for (const Bitmap::Pixel* pixel : block) sum += pixel->*channel;
+        return static_cast<std::uint8_t>(sum / 4);
+      };
+      half.At(x, y) = {mean(&Bitmap::Pixel::r), mean(&Bitmap::Pixel::g), mean(&Bitmap::Pixel::b),
+                       mean(&Bitmap::Pixel::a)};
+    }
+  }
+  return half;
 }
 
 Bitmap MakeSoftDot() {
@@ -65,14 +92,30 @@ Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
 
 void Textures::BeginFrame() {
   ++frame_;
-  const auto unused = [this](const auto& entry) {
-    return frame_ - entry.second.lastDrawn > kFramesKept;
-  };
-  std::erase_if(large_, unused);
-  std::erase_if(live_, unused);
+  NoteScene(frame_);
+  std::erase_if(
+      live_, [this](const auto& entry) { return frame_ - entry.second.lastDrawn > kFramesKept; });
+  std::int64_t largeBytes = 0;
+  for (const auto& [key, single] : large_)
+    largeBytes += std::int64_t{4} * single.width * single.height;
+  std::erase_if(large_, [&](const auto& entry) {
+    const int lastDrawn = entry.second.lastDrawn;
+    return frame_ - lastDrawn > kFramesKept &&
+           (lastDrawn < sceneStart_ || largeBytes > kLargeBytesKept);
+  });
 
   // A scene that really needs so many pages must not reload them in every frame.
-  if (pages_.size() <= kMostPages || frame_ - lastSweep_ < 10 * kFramesKept) return;
+  if (pages_.size() > 2 * kMostPages && frame_ - lastSweep_ >= 10 * kFramesKept) ClearAtlas();
+}
+
+void Textures::NoteScene(int firstFrame) {
+  if (Scenes::Changes() == scene_) return;
+  scene_ = Scenes::Changes();
+  sceneStart_ = firstFrame;
+  if (pages_.size() > kMostPages) ClearAtlas();
+}
+
+void Textures::ClearAtlas() {
   lastSweep_ = frame_;
   pages_.clear();
   packed_.clear();
@@ -81,31 +124,72 @@ void Textures::BeginFrame() {
   discs_.clear();
 }
 
-Patch Textures::Picture(const Sprite& sprite, float shrink, bool silhouette) {
-  const float longSide = std::max(sprite.size.x, sprite.size.y) * sprite.density;
-  const PictureKey key{&sprite, DivisorFor(longSide, shrink, largestSide_), silhouette};
+Textures::PictureKey Textures::KeyOf(const Sprite& sprite, float shrink, bool silhouette) const {
+  return {&sprite, DivisorFor(LongSide(sprite), shrink, largestSide_), silhouette};
+}
+
+std::optional<Patch> Textures::Find(const PictureKey& key) {
   if (const auto found = packed_.find(key); found != packed_.end()) return found->second;
   if (const auto found = large_.find(key); found != large_.end()) return Use(found->second);
-  if (sprite.file.empty() || unreadable_.contains(&sprite)) return {};
+  return std::nullopt;
+}
+
+Patch Textures::Picture(const Sprite& sprite, float shrink, bool silhouette) {
+  const PictureKey key = KeyOf(sprite, shrink, silhouette);
+  if (const std::optional<Patch> found = Find(key)) return *found;
+  return Load(key) ? Find(key).value_or(Patch{}) : Patch{};
+}
+
+void Textures::Prepare(const Sprite& sprite, float shrink, bool silhouette) {
+  NoteScene(frame_ + 1);
+  if (const PictureKey key = KeyOf(sprite, shrink, silhouette); !Has(key)) Load(key);
+}
+
+bool Textures::Load(PictureKey key) {
+  if (key.sprite->file.empty() || unreadable_.contains(key.sprite)) return false;
+  // One that grows past its sizes is read at twice the size asked, so not again at the next step.
+  const PictureKey smaller{key.sprite, key.divisor * 2, key.silhouette};
+  if (key.divisor > 1 && Has(smaller) &&
+      LongSide(*key.sprite) / static_cast<float>(key.divisor / 2) <=
+          static_cast<float>(largestSide_)) {
+    key.divisor /= 2;
+  }
   try {
-    return LoadPicture(key);
+    LoadPicture(key);
+    return true;
   } catch (const std::runtime_error& error) {
     LogError("{}", error.what());
-    unreadable_.insert(&sprite);
-    return {};
+    unreadable_.insert(key.sprite);
+    return false;
   }
 }
 
-Patch Textures::LoadPicture(const PictureKey& key) {
+// With every smaller size that a picture can be drawn at, halving the one before.
+void Textures::LoadPicture(const PictureKey& key) {
   Bitmap bitmap = Bitmap::Load(key.sprite->file, key.divisor);
   if (key.silhouette) {
     for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = Bitmap::White(pixel.a);
   }
-  if (std::max(bitmap.width, bitmap.height) <= kLargestPacked) return packed_[key] = Pack(bitmap);
+  const float longSide = LongSide(*key.sprite);
+  for (PictureKey at = key;; at.divisor *= 2) {
+    if (!Has(at)) Keep(at, bitmap);
+    if (longSide / static_cast<float>(at.divisor) <= kSmallestSide) return;
+    bitmap = Halved(bitmap);
+  }
+}
 
-  Single single{.texture = Create(bitmap.width, bitmap.height), .opaque = bitmap.Opaque()};
+void Textures::Keep(const PictureKey& key, const Bitmap& bitmap) {
+  if (std::max(bitmap.width, bitmap.height) <= kLargestPacked) {
+    packed_[key] = Pack(bitmap);
+    return;
+  }
+  Single single{.texture = Create(bitmap.width, bitmap.height),
+                .opaque = bitmap.Opaque(),
+                .lastDrawn = frame_,
+                .width = bitmap.width,
+                .height = bitmap.height};
   Upload(single.texture.get(), {0, 0, bitmap.width, bitmap.height}, bitmap.pixels.data());
-  return Use(large_[key] = std::move(single));
+  large_[key] = std::move(single);
 }
 
 Patch Textures::Live(const LivePicture& picture) {
