@@ -362,11 +362,12 @@ const bool kDrawnFightsRegistered = [] {
 }();
 
 // Brings each one into a drawn fight of 1-4 for the first time, and times that frame and the two
-// seconds that follow. `bring` returns what clears it away. The label names the worst.
-void FirstComings(benchmark::State& state,
-                  const std::vector<std::pair<std::string, std::function<Step()>>>& comings) {
+// seconds that follow. Each `bring` returns what clears it away. The label names the worst.
+using Comings = std::vector<std::pair<std::string, std::function<Step()>>>;
+void FirstComings(benchmark::State& state, const std::function<Comings()>& list) {
   Fight fight("1-4", false, true);
   for (int i = 0; i < 60; ++i) fight.Frame();
+  const Comings comings = list();  // the tables are the booted game's
   FrameLog log;
   double worst = 0;
   std::string worstName;
@@ -385,8 +386,8 @@ void FirstComings(benchmark::State& state,
 
 // Every card placed for the first time, against a monster to strike; its unit was made ready as
 // the card entered the bar.
-void DrawnFirstPlacements(benchmark::State& state) {
-  std::vector<std::pair<std::string, std::function<Step()>>> comings;
+Comings Placements() {
+  Comings comings;
   for (const CharInfoItem& row : CharRows()) {
     if (row.Id < 0 || row.Id >= Count(Conf().Character) || !Conf().Character[row.Id]) continue;
     comings.emplace_back(row.Name, [&row]() -> Step {
@@ -400,14 +401,15 @@ void DrawnFirstPlacements(benchmark::State& state) {
       };
     });
   }
-  FirstComings(state, comings);
+  return comings;
 }
+void DrawnFirstPlacements(benchmark::State& state) { FirstComings(state, Placements); }
 BENCHMARK(DrawnFirstPlacements)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every monster kind coming for the first time, made ready as the loading of a level that has it
 // would.
-void DrawnFirstMonsters(benchmark::State& state) {
-  std::vector<std::pair<std::string, std::function<Step()>>> comings;
+Comings MonsterComings() {
+  Comings comings;
   for (const AkumaInfoItem& row : AkumaRows()) {
     if (row.Id < 0 || row.Id >= Count(Conf().Akuma) || !Conf().Akuma[row.Id]) continue;
     comings.emplace_back(row.Name, [&row]() -> Step {
@@ -421,8 +423,9 @@ void DrawnFirstMonsters(benchmark::State& state) {
       };
     });
   }
-  FirstComings(state, comings);
+  return comings;
 }
+void DrawnFirstMonsters(benchmark::State& state) { FirstComings(state, MonsterComings); }
 BENCHMARK(DrawnFirstMonsters)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each kind of monster, brought in alone to a quiet fight: the worst frame that brings one in
