@@ -388,16 +388,21 @@ void FirstComings(benchmark::State& state, const std::function<Comings()>& list)
 // the card entered the bar.
 Comings Placements() {
   Comings comings;
+  // One that nothing kills, so that no unit's delayed blow finds its target gone.
+  const auto target = std::make_shared<Ref<魔物基类>>();
   for (const CharInfoItem& row : CharRows()) {
     if (row.Id < 0 || row.Id >= Count(Conf().Character) || !Conf().Character[row.Id]) continue;
-    comings.emplace_back(row.Name, [&row]() -> Step {
+    comings.emplace_back(row.Name, [&row, target]() -> Step {
       MakeReady("1-4", {row.Name});
-      const Ref<魔物基类> target = sandbox::SpawnAkuma(AkumaRows().front().Name, 2, 6);
+      if (!*target) {
+        *target = sandbox::SpawnAkuma(AkumaRows().front().Name, 2, 6);
+        (*target)->maxHp = kUndying;
+        (*target)->SetHp(kUndying);
+      }
       const Ref<角色基类> unit = sandbox::PlaceChar(row.Name, 2, 1);
       ShowEffect(Conf().放置特效, unit->Position());
       return [=] {
         if (unit) unit->Dead(false);
-        if (target) target->object()->Destroy();
       };
     });
   }
