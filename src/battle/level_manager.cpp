@@ -3,6 +3,7 @@
 
 #include "battle/background.h"
 #include "battle/grid.h"
+#include "battle/level_pictures.h"
 #include "battle/mode_manager.h"
 #include "battle/player_manager.h"
 #include "hud/score_counter.h"
@@ -137,11 +138,26 @@ void LevelManager::GetInfoItem(const LevelInfoItem* levelInfo) {
   if (InTower()) player->challengeMode = true;
   player->mode = levelInfoItem->Mode;
   if (player->InMode("全因敌制宜")) cardBarNum = Count(ModeManager::Instance()->SetCards());
+  PreparePictures(LevelTemplates(*levelInfoItem, CardsOf(*levelInfoItem)));
   SetCurrLVState(LevelState::Before);
   // After the level's opening dialogue has begun, for which the page waits.
   for (const auto& [level, page] : kFirstVisitPages) {
     if (level == currLevelName) UIManager::Instance()->TutorialPanel->Show(page, false);
   }
+}
+
+// The cards that the bar of that level may hold: the last team, and those the mode deals.
+std::vector<int> LevelManager::CardsOf(const LevelInfoItem& level) const {
+  std::vector<int> ids = PlayerManager::Instance()->LastCards;
+  const ModeManager& modes = *ModeManager::Instance();
+  for (const int id : modes.SetCards()) ids.push_back(id);
+  for (const ConveyerBeltLevelItem& belt : modes.conveyerBeltLevelInfo) {
+    if (belt.levelName != level.Name) continue;
+    for (const ConveyerBeltItem& item : belt.conveyerBeltInfo) {
+      if (const CharInfoItem* row = FindChar(item.cardName)) ids.push_back(row->Id);
+    }
+  }
+  return ids;
 }
 
 void LevelManager::ShowEndOfContent() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/level_state.h"
 #include "platform/core/event.h"
@@ -45,6 +46,8 @@ class LevelManager final : public Singleton<LevelManager> {
   // A room of the tower Quarvenne, which a custom level never is.
   bool InTower() const;
   bool IsBossLevel() const;
+  // The monster kind whose entrance starts the fight of that level; null when none does.
+  static const char* BossOf(std::string_view levelName);
   // The second of a pair of character challenges.
   bool IsChallengeSequel() const;
 
@@ -84,6 +87,7 @@ class LevelManager final : public Singleton<LevelManager> {
   void OnSceneLoaded(const std::string& scene);
   void LevelInit();
   void ShowEndOfContent();
+  std::vector<int> CardsOf(const LevelInfoItem& level) const;
   void ApplyOwnedGoods();
 
   void EnterBefore();

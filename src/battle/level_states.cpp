@@ -163,6 +163,13 @@ void LevelManager::EnterPrepare() {
   OnLevelPrepare.Raise();
 }
 
+const char* LevelManager::BossOf(std::string_view levelName) {
+  for (const BossEntrance& boss : kBosses) {
+    if (boss.level == levelName) return boss.kind;
+  }
+  return nullptr;
+}
+
 // A boss starts the fight itself, once it has made its entrance.
 void LevelManager::CreateBoss() {
   if (!IsBossLevel()) return SetCurrLVState(LevelState::Fight);

@@ -1,5 +1,6 @@
 // A card while the team is chosen.
 #include "battle/level_manager.h"
+#include "battle/level_pictures.h"
 #include "battle/player_manager.h"
 #include "battle/run_buffs.h"
 #include "hud/card_bar.h"
@@ -62,6 +63,9 @@ void 角色卡片::AddCard(bool isLoadButton) {
   bar.UpdateCardPos();
   isChosen = true;
   PlayerManager::Instance()->NewCards.push_back(charInfoItem->Id);
+  if (const LevelInfoItem* level = LevelManager::Instance()->levelInfoItem) {
+    PreparePictures(LevelTemplates(*level, {charInfoItem->Id}));
+  }
   bar.OnChoseCardUpdate.Raise();
 }
 

@@ -1,6 +1,7 @@
 // The cost of a fight in the real level scene: an ordinary one, a crowd, how a frame grows with the
-// number of monsters, the first appearance of each monster and sound, a paused fight, and the
-// heaviest level drawn at 1280x720.
+// number of monsters, the first appearance of each monster and sound, a paused fight, and drawn at
+// 1280x720: the heaviest level of each kind from its start to its end, and the first placement of
+// every card and first appearance of every monster kind.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -13,9 +14,13 @@
 
 #include "battle/grid.h"
 #include "battle/level_manager.h"
+#if __has_include("battle/level_pictures.h")
+#include "battle/level_pictures.h"
+#endif
 #include "bench/allocations.h"
 #include "characters/character.h"
 #include "characters/character_registry.h"
+#include "hitboxes/effect.h"
 #include "hitboxes/projectile.h"
 #include "hud/damage_number.h"
 #include "hud/health_bar.h"
@@ -23,6 +28,8 @@
 #include "monsters/monster_registry.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/platform.h"
+#include "platform/render/painter.h"
+#include "platform/render/textures.h"
 #include "platform/system/engine.h"
 #include "platform/system/files.h"
 #include "platform/system/loop.h"
@@ -47,6 +54,7 @@ struct ScratchFolder {
 };
 
 using Clock = std::chrono::steady_clock;
+using Step = std::function<void()>;
 
 // Reading a pixel back waits until the frame is really drawn.
 void ReadOnePixel(Window& window) {
@@ -92,6 +100,9 @@ class Fight {
   }
 
   Engine& GetEngine() { return engine_; }
+  // Transfers of pixels to the graphics device so far; 0 undrawn.
+  int Uploads() { return window_ ? window_->GetPainter().GetTextures().Uploads() : 0; }
+  int TextureCount() { return window_ ? window_->GetPainter().GetTextures().TextureCount() : 0; }
 
  private:
   static constexpr int kStone = 100;
@@ -265,37 +276,162 @@ double Percentile(std::vector<double> values, double share) {
   return *at;
 }
 
-// The heaviest shipped levels and each boss's own fight, as they come, against a column of
-// producers and two of archers, updated and drawn at 1280x720. Every frame, drawing included, must
-// leave time for the next; the worst one shows a hitch.
-void DrawnFight(benchmark::State& state, const std::string& level) {
-  Fight fight(level, true, true);
-  for (int row = 0; row < kRows; ++row) {
-    sandbox::PlaceChar("Tuvrik", row, 0);
-    for (const int column : {1, 2}) sandbox::PlaceChar("Quenmar", row, column);
+// What the frames of a drawn stretch of play came to.
+class FrameLog {
+ public:
+  static constexpr double kHitchMs = 33;
+
+  // Runs one frame; `steady` counts its uploads among those that a settled fight should not have.
+  void Time(Fight& fight, bool steady = false) {
+    const int uploads = fight.Uploads();
+    const auto start = Clock::now();
+    const Micros ran = ThreadTime();
+    fight.Frame();
+    const double ms = Micros(Clock::now() - start).count() / 1000;
+    frames_.push_back(ms);
+    worstRun_ = std::max(worstRun_, (ThreadTime() - ran).count() / 1000);
+    hitches_ += ms > kHitchMs;
+    const int added = fight.Uploads() - uploads;
+    uploads_ += added;
+    lateUploads_ += steady ? added : 0;
   }
-  Crowd::MakeCharactersUndying();
-  std::vector<double> frames;
+
+  double Worst() const { return frames_.empty() ? 0 : *std::ranges::max_element(frames_); }
+
+  void Report(benchmark::State& state) const {
+    state.counters["frames"] = static_cast<double>(frames_.size());
+    state.counters["p99 ms"] = Percentile(frames_, 0.99);
+    state.counters["worst ms"] = Worst();
+    state.counters["worst cpu ms"] = worstRun_;
+    state.counters["over 33 ms"] = hitches_;
+    state.counters["uploads"] = uploads_;
+  }
+  int LateUploads() const { return lateUploads_; }
+
+ private:
+  std::vector<double> frames_;
+  double worstRun_ = 0;  // of the calling thread, which a crowded machine does not stretch
+  int hitches_ = 0, uploads_ = 0, lateUploads_ = 0;
+};
+
+// The pictures that the loading of a level with those cards in its bar makes ready.
+void MakeReady([[maybe_unused]] const std::string& level,
+               [[maybe_unused]] const std::vector<std::string>& cards) {
+#if __has_include("battle/level_pictures.h")
+  std::vector<int> ids;
+  for (const std::string& card : cards) ids.push_back(FindChar(card)->Id);
+  PreparePictures(LevelTemplates(*FindLevel(level), ids));
+#endif
+}
+
+// The heaviest shipped level of each kind and each boss's own fight, from its start to its end
+// (or five minutes), against a column of producers and two of archers, updated and drawn at
+// 1280x720. Every frame, drawing included, must leave time for the next; the worst one shows a
+// hitch, and a fight that still uploads pictures after its first minute reads files as it goes.
+void DrawnFight(benchmark::State& state, const std::string& level) {
+  constexpr int kFirstMinute = 60 * 60, kLongest = 5 * 60 * 60;
   for ([[maybe_unused]] auto _ : state) {
     const auto start = Clock::now();
-    fight.Frame();
-    frames.push_back(Micros(Clock::now() - start).count());
+    Fight fight(level, true, true);
+    MakeReady(level, {"Tuvrik", "Quenmar"});
+    state.counters["load ms"] = Micros(Clock::now() - start).count() / 1000;
+    for (int row = 0; row < kRows; ++row) {
+      sandbox::PlaceChar("Tuvrik", row, 0);
+      for (const int column : {1, 2}) sandbox::PlaceChar("Quenmar", row, column);
+    }
+    Crowd::MakeCharactersUndying();
+    FrameLog log;
+    for (int frame = 0; frame < kLongest && LevelManager::Fighting(); ++frame) {
+      log.Time(fight, frame >= kFirstMinute);
+    }
+    log.Report(state);
+    state.counters["uploads after 1 min"] = log.LateUploads();
+    state.counters["textures"] = fight.TextureCount();
   }
-  state.counters["p99 ms"] = Percentile(frames, 0.99) / 1000;
-  state.counters["worst ms"] = *std::ranges::max_element(frames) / 1000;
-  if (!LevelManager::Fighting()) state.SkipWithError("the fight ended");
 }
 
 const bool kDrawnFightsRegistered = [] {
   for (const std::string level :
        {"1-30", "Quarvenne11-3", "Membrosi-3", "1-20", "蚀梦", "Membrosi-10", "Hamzukel-7"}) {
     benchmark::RegisterBenchmark(("DrawnFight/" + level).c_str(), DrawnFight, level)
-        ->Iterations(30 * 60)
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   }
   return true;
 }();
+
+// Brings each one into a drawn fight of 1-4 for the first time, and times that frame and the two
+// seconds that follow. Each `bring` returns what clears it away. The label names the worst.
+using Comings = std::vector<std::pair<std::string, std::function<Step()>>>;
+void FirstComings(benchmark::State& state, const std::function<Comings()>& list) {
+  Fight fight("1-4", false, true);
+  for (int i = 0; i < 60; ++i) fight.Frame();
+  const Comings comings = list();  // the tables are the booted game's
+  FrameLog log;
+  double worst = 0;
+  std::string worstName;
+  for ([[maybe_unused]] auto _ : state) {
+    for (const auto& [name, bring] : comings) {
+      const Step clear = bring();
+      for (int i = 0; i < 120; ++i) log.Time(fight);
+      if (log.Worst() > worst) worst = log.Worst(), worstName = name;
+      clear();
+      for (int i = 0; i < 30; ++i) fight.Frame();
+    }
+  }
+  log.Report(state);
+  state.SetLabel(worstName);
+}
+
+// Every card placed for the first time, against a monster to strike; its unit was made ready as
+// the card entered the bar.
+Comings Placements() {
+  Comings comings;
+  // One that nothing kills, so that no unit's delayed blow finds its target gone.
+  const auto target = std::make_shared<Ref<魔物基类>>();
+  for (const CharInfoItem& row : CharRows()) {
+    if (row.Id < 0 || row.Id >= Count(Conf().Character) || !Conf().Character[row.Id]) continue;
+    comings.emplace_back(row.Name, [&row, target]() -> Step {
+      MakeReady("1-4", {row.Name});
+      if (!*target) {
+        *target = sandbox::SpawnAkuma(AkumaRows().front().Name, 2, 6);
+        (*target)->maxHp = kUndying;
+        (*target)->SetHp(kUndying);
+      }
+      const Ref<角色基类> unit = sandbox::PlaceChar(row.Name, 2, 1);
+      ShowEffect(Conf().放置特效, unit->Position());
+      return [=] {
+        if (unit) unit->Dead(false);
+      };
+    });
+  }
+  return comings;
+}
+void DrawnFirstPlacements(benchmark::State& state) { FirstComings(state, Placements); }
+BENCHMARK(DrawnFirstPlacements)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every monster kind coming for the first time, made ready as the loading of a level that has it
+// would.
+Comings MonsterComings() {
+  Comings comings;
+  for (const AkumaInfoItem& row : AkumaRows()) {
+    if (row.Id < 0 || row.Id >= Count(Conf().Akuma) || !Conf().Akuma[row.Id]) continue;
+    comings.emplace_back(row.Name, [&row]() -> Step {
+      const auto level = std::ranges::find_if(LevelRows(), [&](const LevelInfoItem& info) {
+        return Contains(Split(info.AkumaTypesStr, "|"), row.Name);
+      });
+      if (level != LevelRows().end()) MakeReady(level->Name, {});
+      const Ref<魔物基类> akuma = sandbox::SpawnAkuma(row.Name, 2, 8);
+      return [=] {
+        if (akuma) akuma->object()->Destroy();
+      };
+    });
+  }
+  return comings;
+}
+void DrawnFirstMonsters(benchmark::State& state) { FirstComings(state, MonsterComings); }
+BENCHMARK(DrawnFirstMonsters)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each kind of monster, brought in alone to a quiet fight: the worst frame that brings one in
 // for the first time, beside the usual frame.

@@ -12,12 +12,14 @@ namespace {
 
 std::optional<std::string> asked;
 std::string active;
+int changes = 0;
 
 }  // namespace
 
 void Scenes::Load(std::string name) { asked = std::move(name); }
 bool Scenes::Loading() { return asked.has_value(); }
 const std::string& Scenes::ActiveName() { return active; }
+int Scenes::Changes() { return changes; }
 
 Event<const std::string&>& Scenes::Loaded() {
   static Event<const std::string&> event;
@@ -36,6 +38,7 @@ void Scenes::ChangeIfAsked() {
 
   while (Stage::DoomRoots(false)) Stage::DestroyDoomed(Physics::DeliverExits);
   active = name;
+  ++changes;
   Stage::EnterChildren(Copier::Copy(*scene->prototype));
   Loaded().Raise(name);
   // What destroyed itself on waking must not be drawn.

@@ -14,6 +14,8 @@ class Scenes {
   // True from Load until the new scene has woken.
   static bool Loading();
   static const std::string& ActiveName();
+  // How many scenes have been built: it changes with each.
+  static int Changes();
   // Raised with the scene's name after its objects have woken and before they start.
   static Event<const std::string&>& Loaded();
 

@@ -1,9 +1,10 @@
 #include "platform/render/textures.h"
 
 #include <atomic>
-#include <optional>
+#include <system_error>
 #include <thread>
 
+#include "platform/assets/scenes.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite.h"
 
@@ -12,20 +13,46 @@ namespace {
 
 constexpr int kPageSide = 2048;
 constexpr int kLargestPacked = 512;
-// Beyond this many pages the atlas is mostly what earlier scenes left, and starts afresh.
+// Beyond this many pages as a scene begins, the atlas is mostly what earlier scenes left, and
+// starts afresh; a scene that alone needs twice as many also starts afresh, but seldom.
 constexpr std::size_t kMostPages = 3;
 constexpr Bounds kWholeTexture{{0, 1}, {1, 0}};
+constexpr float kSmallestSide = 16;
+
+float LongSide(const Sprite& sprite) {
+  return std::max(sprite.size.x, sprite.size.y) * sprite.density;
+}
 
 // Bilinear sampling is clean up to a little under two pixels to one.
 int DivisorFor(float longSide, float shrink, int largestSide) {
   constexpr float kMostShrink = 1.8f;
-  constexpr float kSmallestSide = 16;
   float divisor = 1;
   while (longSide / divisor > static_cast<float>(largestSide) ||
          (shrink / divisor > kMostShrink && longSide / divisor > kSmallestSide)) {
     divisor *= 2;
   }
   return static_cast<int>(divisor);
+}
+
+// Each pixel the mean of a block of two by two; a lone last row or column stands for itself.
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const int top = 2 * y, bottom = std::min(top + 1, bitmap.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x, right = std::min(left + 1, bitmap.width - 1);
+      const Bitmap::Pixel* block[] = {&bitmap.At(left, top), &bitmap.At(right, top),
+                                      &bitmap.At(left, bottom), &bitmap.At(right, bottom)};
+      const auto mean = [&](std::uint8_t Bitmap::Pixel::*channel) {
+        int sum = 2;
+        for (const Bitmap::Pixel* pixel : block) sum += pixel->*channel;
+        return static_cast<std::uint8_t>(sum / 4);
+      };
+      half.At(x, y) = {mean(&Bitmap::Pixel::r), mean(&Bitmap::Pixel::g), mean(&Bitmap::Pixel::b),
+                       mean(&Bitmap::Pixel::a)};
+    }
+  }
+  return half;
 }
 
 Bitmap MakeSoftDot() {
@@ -69,14 +96,30 @@ Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
 
 void Textures::BeginFrame() {
   ++frame_;
-  const auto unused = [this](const auto& entry) {
-    return frame_ - entry.second.lastDrawn > kFramesKept;
-  };
-  std::erase_if(large_, unused);
-  std::erase_if(live_, unused);
+  NoteScene(frame_);
+  std::erase_if(
+      live_, [this](const auto& entry) { return frame_ - entry.second.lastDrawn > kFramesKept; });
+  std::int64_t largeBytes = 0;
+  for (const auto& [key, single] : large_)
+    largeBytes += std::int64_t{4} * single.width * single.height;
+  std::erase_if(large_, [&](const auto& entry) {
+    const int lastDrawn = entry.second.lastDrawn;
+    return frame_ - lastDrawn > kFramesKept &&
+           (lastDrawn < sceneStart_ || largeBytes > kLargeBytesKept);
+  });
 
   // A scene that really needs so many pages must not reload them in every frame.
-  if (pages_.size() <= kMostPages || frame_ - lastSweep_ < 10 * kFramesKept) return;
+  if (pages_.size() > 2 * kMostPages && frame_ - lastSweep_ >= 10 * kFramesKept) ClearAtlas();
+}
+
+void Textures::NoteScene(int firstFrame) {
+  if (Scenes::Changes() == scene_) return;
+  scene_ = Scenes::Changes();
+  sceneStart_ = firstFrame;
+  if (pages_.size() > kMostPages) ClearAtlas();
+}
+
+void Textures::ClearAtlas() {
   lastSweep_ = frame_;
   pages_.clear();
   packed_.clear();
@@ -85,23 +128,24 @@ void Textures::BeginFrame() {
   discs_.clear();
 }
 
-Patch Textures::Picture(const Sprite& sprite, float shrink, bool silhouette) {
-  const float longSide = std::max(sprite.size.x, sprite.size.y) * sprite.density;
-  const PictureKey key{&sprite, DivisorFor(longSide, shrink, largestSide_), silhouette};
+Textures::PictureKey Textures::KeyOf(const Sprite& sprite, float shrink, bool silhouette) const {
+  return {&sprite, DivisorFor(LongSide(sprite), shrink, largestSide_), silhouette};
+}
+
+std::optional<Patch> Textures::Find(const PictureKey& key) {
   if (const auto found = packed_.find(key); found != packed_.end()) return found->second;
   if (const auto found = large_.find(key); found != large_.end()) return Use(found->second);
-  if (sprite.file.empty() || unreadable_.contains(&sprite)) return {};
+  return std::nullopt;
+}
+
+Patch Textures::Picture(const Sprite& sprite, float shrink, bool silhouette) {
+  const PictureKey key = KeyOf(sprite, shrink, silhouette);
+  if (const std::optional<Patch> found = Find(key)) return *found;
   if (gathering_) {
-    if (!Contains(gathered_, key)) gathered_.push_back(key);
+    Note(key);
     return {};
   }
-  try {
-    return Place(key, Bitmap::Load(sprite.file, key.divisor));
-  } catch (const std::runtime_error& error) {
-    LogError("{}", error.what());
-    unreadable_.insert(&sprite);
-    return {};
-  }
+  return Load(key) ? Find(key).value_or(Patch{}) : Patch{};
 }
 
 void Textures::Gather() { gathering_ = true; }
@@ -109,15 +153,17 @@ void Textures::Gather() { gathering_ = true; }
 bool Textures::LoadGathered() {
   gathering_ = false;
   if (gathered_.empty()) return false;
-  const std::vector<PictureKey> keys = std::exchange(gathered_, {});
+  std::vector<PictureKey> keys = std::exchange(gathered_, {});
+  for (PictureKey& key : keys) key = ReadingOf(key);
   std::vector<std::optional<Bitmap>> bitmaps(keys.size());
   std::vector<std::string> failures(keys.size());
   std::atomic<std::size_t> next = 0;
   const auto read = [&] {
     for (std::size_t i; (i = next++) < keys.size();) {
+      // Nothing may escape a helper: the failure is logged below, as for a picture read alone.
       try {
         bitmaps[i] = Bitmap::Load(keys[i].sprite->file, keys[i].divisor);
-      } catch (const std::runtime_error& error) {
+      } catch (const std::exception& error) {
         failures[i] = error.what();
       }
     }
@@ -126,31 +172,95 @@ bool Textures::LoadGathered() {
     const std::size_t helpers = std::min<std::size_t>(
         keys.size() - 1, std::max(std::thread::hardware_concurrency(), 1u) - 1);
     std::vector<std::jthread> threads;
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(read);
+    for (std::size_t i = 0; i < helpers; ++i) {
+      try {
+        threads.emplace_back(read);
+      } catch (const std::system_error&) {
+        break;  // this thread reads the rest
+      }
+    }
     read();
   }
   // In the order in which they were asked for, so that the pages are laid out as they would be one
   // at a time.
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (bitmaps[i]) {
-      Place(keys[i], std::move(*bitmaps[i]));
-    } else {
+    if (Has(keys[i]) || unreadable_.contains(keys[i].sprite)) continue;
+    if (!bitmaps[i]) {
       LogError("{}", failures[i]);
       unreadable_.insert(keys[i].sprite);
+      continue;
     }
+    Place(keys[i], std::move(*bitmaps[i]));
   }
   return true;
 }
 
-Patch Textures::Place(const PictureKey& key, Bitmap bitmap) {
+void Textures::Prepare(const Sprite& sprite, float shrink, bool silhouette) {
+  NoteScene(frame_ + 1);
+  const PictureKey key = KeyOf(sprite, shrink, silhouette);
+  if (Has(key)) return;
+  if (gathering_) {
+    Note(key);
+  } else {
+    Load(key);
+  }
+}
+
+void Textures::Note(const PictureKey& key) {
+  if (key.sprite->file.empty() || unreadable_.contains(key.sprite) || Contains(gathered_, key))
+    return;
+  gathered_.push_back(key);
+}
+
+// One that grows past its sizes is read at twice the size asked, so not again at the next step.
+Textures::PictureKey Textures::ReadingOf(PictureKey key) const {
+  const PictureKey smaller{key.sprite, key.divisor * 2, key.silhouette};
+  if (key.divisor > 1 && Has(smaller) &&
+      LongSide(*key.sprite) / static_cast<float>(key.divisor / 2) <=
+          static_cast<float>(largestSide_)) {
+    key.divisor /= 2;
+  }
+  return key;
+}
+
+bool Textures::Load(const PictureKey& asked) {
+  if (asked.sprite->file.empty() || unreadable_.contains(asked.sprite)) return false;
+  const PictureKey key = ReadingOf(asked);
+  try {
+    Place(key, Bitmap::Load(key.sprite->file, key.divisor));
+    return true;
+  } catch (const std::runtime_error& error) {
+    LogError("{}", error.what());
+    unreadable_.insert(key.sprite);
+    return false;
+  }
+}
+
+// With every smaller size that a picture can be drawn at, halving the one before.
+void Textures::Place(const PictureKey& key, Bitmap bitmap) {
   if (key.silhouette) {
     for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = Bitmap::White(pixel.a);
   }
-  if (std::max(bitmap.width, bitmap.height) <= kLargestPacked) return packed_[key] = Pack(bitmap);
+  const float longSide = LongSide(*key.sprite);
+  for (PictureKey at = key;; at.divisor *= 2) {
+    if (!Has(at)) Keep(at, bitmap);
+    if (longSide / static_cast<float>(at.divisor) <= kSmallestSide) return;
+    bitmap = Halved(bitmap);
+  }
+}
 
-  Single single{.texture = Create(bitmap.width, bitmap.height), .opaque = bitmap.Opaque()};
+void Textures::Keep(const PictureKey& key, const Bitmap& bitmap) {
+  if (std::max(bitmap.width, bitmap.height) <= kLargestPacked) {
+    packed_[key] = Pack(bitmap);
+    return;
+  }
+  Single single{.texture = Create(bitmap.width, bitmap.height),
+                .opaque = bitmap.Opaque(),
+                .lastDrawn = frame_,
+                .width = bitmap.width,
+                .height = bitmap.height};
   Upload(single.texture.get(), {0, 0, bitmap.width, bitmap.height}, bitmap.pixels.data());
-  return Use(large_[key] = std::move(single));
+  large_[key] = std::move(single);
 }
 
 Patch Textures::Live(const LivePicture& picture) {

@@ -1,9 +1,12 @@
 // Textures: the pictures and glyphs that are on the graphics device. Each is loaded when it is
-// first drawn, at about the size it has on the screen. Small ones share atlas pages; a large one
-// has a texture to itself, and gives it back when it has not been drawn for a while.
+// first drawn or made ready, at about the size it has on the screen, with its smaller sizes from
+// the same reading of the file. Small ones share atlas pages; a large one has a texture to itself.
+// What a scene has drawn stays while the scene lasts, so a picture that comes back is not read
+// again; a large one that the next scene leaves undrawn gives its texture back.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -31,12 +34,17 @@ SDL_BlendMode PremultipliedBlend();
 class Textures {
  public:
   static constexpr int kFramesKept = 300;
+  // Beyond this, a large picture undrawn for kFramesKept frames goes even within its scene.
+  static constexpr std::int64_t kLargeBytesKept = std::int64_t{96} << 20;
 
   explicit Textures(SDL_Renderer* renderer);
 
   // `shrink` is how many of the file's pixels fall on one of the screen. A silhouette is the
   // picture's shape in white. A file that cannot be read is logged once.
   Patch Picture(const Sprite& sprite, float shrink, bool silhouette = false);
+  // Loads now what Picture would load at that shrink, so that drawing it later reads no file;
+  // between Gather and LoadGathered, together with the others.
+  void Prepare(const Sprite& sprite, float shrink, bool silhouette = false);
   Patch Live(const LivePicture& picture);
   const GlyphPatch& Glyph(const GlyphRequest& request);
   // On the given texture when that is a page, so that the batch goes on.
@@ -84,7 +92,20 @@ class Textures {
   SdlPtr<SDL_Texture> Create(int width, int height);
   void Upload(SDL_Texture* texture, const SDL_Rect& area, const void* pixels);
   Patch Use(Single& single) const;
-  Patch Place(const PictureKey& key, Bitmap bitmap);
+  PictureKey KeyOf(const Sprite& sprite, float shrink, bool silhouette) const;
+  std::optional<Patch> Find(const PictureKey& key);
+  bool Has(const PictureKey& key) const { return packed_.contains(key) || large_.contains(key); }
+  // Notes a picture to be read by LoadGathered.
+  void Note(const PictureKey& key);
+  // The size at which a picture asked for at `key` is read.
+  PictureKey ReadingOf(PictureKey key) const;
+  // False when the file cannot be read, which is logged once.
+  bool Load(const PictureKey& asked);
+  void Place(const PictureKey& key, Bitmap bitmap);
+  void Keep(const PictureKey& key, const Bitmap& bitmap);
+  // `firstFrame` is the number of the frame that a new scene would begin with.
+  void NoteScene(int firstFrame);
+  void ClearAtlas();
   Patch Pack(const Bitmap& bitmap);
   Patch PackOn(Page& page, const Bitmap& bitmap);
   Page& AddPage();
@@ -103,6 +124,8 @@ class Textures {
   std::map<int, Patch> discs_;
   int frame_ = 0;
   int lastSweep_ = 0;
+  int scene_ = 0;       // the scene change last seen
+  int sceneStart_ = 0;  // the frame that it began with
   int uploads_ = 0;
 };
 

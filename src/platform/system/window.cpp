@@ -89,6 +89,12 @@ struct Window::State {
   std::optional<Bounds> typingBox;
 };
 
+namespace {
+Window* current = nullptr;
+}  // namespace
+
+Window* Window::Current() { return current; }
+
 Window::Window(const std::string& title, Kind kind) : state_(new State{VideoSystem(kind)}) {
   KeepLargeBlocksApart();
   // It stays hidden until the game's first frame has chosen a mode.
@@ -102,6 +108,7 @@ Window::Window(const std::string& title, Kind kind) : state_(new State{VideoSyst
       OwnOrThrow(SDL_CreateRenderer(state_->window.get(), -1, SDL_RENDERER_ACCELERATED | sync),
                  "cannot draw without OpenGL (on Debian: libgl1-mesa-dri)");
   state_->painter = std::make_unique<Painter>(Renderer());
+  current = this;
   if (!HasDisplay() && SDL_GL_GetCurrentContext()) {
     state_->flushDrawing = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFlush"));
   }
@@ -111,7 +118,9 @@ Window::Window(const std::string& title, Kind kind) : state_(new State{VideoSyst
   MeasureScreen();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  if (current == this) current = nullptr;
+}
 
 Painter& Window::GetPainter() { return *state_->painter; }
 SDL_Renderer* Window::Renderer() { return state_->renderer.get(); }
@@ -134,6 +143,7 @@ void Window::PumpEvents() {
       MeasureScreen();
     } else if (event.type == SDL_RENDER_DEVICE_RESET) {
       state_->painter = std::make_unique<Painter>(Renderer());
+      current = this;
     } else if (auto input = TranslateEvent(event, state_->pixelsPerPoint)) {
       Input::Post(std::move(*input));
     }

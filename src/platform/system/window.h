@@ -22,6 +22,8 @@ class Window {
   // Throws, with one clear line, when there is no display or nothing to draw with.
   Window(const std::string& title, Kind kind);
   ~Window();
+  // The one that there is, or null.
+  static Window* Current();
 
   // A picture that cannot be read leaves the system's own icon.
   void SetIcon(const std::filesystem::path& picture);

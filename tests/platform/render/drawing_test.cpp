@@ -2,6 +2,8 @@
 
 #include "platform/render/lines.h"
 #include "platform/render/particles.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/textures.h"
 #include "platform/system/screen.h"
 #include "platform/system/window.h"
@@ -159,15 +161,55 @@ a:
   EXPECT_TRUE(GetPainter().ComposeScene());
 }
 
-TEST_F(DrawingTest, ALargePictureIsReleasedWhenUnusedAndComesBack) {
+// An effect that comes back now and then must not read its file each time.
+TEST_F(DrawingTest, ALargePictureStaysWhileItsSceneLastsAndGoesWhenTheNextLeavesItUndrawn) {
+  WriteContent("scenes/next.yaml", "n: {}");
   WritePicture("backdrop", 600, [](int, int) { return kRed; });
   const auto object = Spawn("a: {scale: 10, SpriteRenderer: {sprite: backdrop}}");
   EXPECT_EQ(ColorAt({}), "f00");
+  const Textures& textures = GetPainter().GetTextures();
+  const int uploads = textures.Uploads();
   object->SetActive(false);
-  for (int i = 0; i <= Textures::kFramesKept; ++i) GetPainter().ComposeScene();
-  EXPECT_EQ(GetPainter().GetTextures().TextureCount(), 0);
+  for (int i = 0; i <= 2 * Textures::kFramesKept; ++i) GetPainter().ComposeScene();
   object->SetActive(true);
   EXPECT_EQ(ColorAt({}), "f00");
+  EXPECT_EQ(textures.Uploads(), uploads);
+
+  const int textureCount = textures.TextureCount();
+  Scenes::Load("next");
+  Frames();
+  for (int i = 0; i <= Textures::kFramesKept; ++i) GetPainter().ComposeScene();
+  EXPECT_EQ(textures.TextureCount(), textureCount - 1);
+  Spawn("b: {scale: 10, SpriteRenderer: {sprite: backdrop}}");
+  EXPECT_EQ(ColorAt({}), "f00");
+}
+
+// A shrinking effect finds each smaller size ready; one that grows is read at most twice.
+TEST_F(DrawingTest, APictureIsReadWithItsSmallerSizesAndAGrowingOneAtTwiceTheSizeAsked) {
+  const auto object = Spawn("a: {scale: 0.5, SpriteRenderer: {sprite: red}}");
+  EXPECT_EQ(ColorAt({}), "f00");
+  Textures& textures = GetPainter().GetTextures();
+  const int uploads = textures.Uploads();
+  for (const float scale : {0.3f, 0.1f, 0.05f, 0.02f}) {
+    object->SetLocalScale(scale);
+    GetPainter().ComposeScene();
+  }
+  EXPECT_EQ(textures.Uploads(), uploads);
+
+  object->SetLocalScale(1);
+  GetPainter().ComposeScene();
+  const int grown = textures.Uploads();
+  EXPECT_GT(grown, uploads);
+  object->SetLocalScale(2);
+  EXPECT_EQ(ColorAt({}), "f00");
+  EXPECT_EQ(textures.Uploads(), grown);
+
+  const Sprite& red = *LoadResource<Sprite>("red");
+  textures.Prepare(red, 1, true);
+  const int prepared = textures.Uploads();
+  object->Get<SpriteRenderer>()->flash = 1;
+  EXPECT_EQ(ColorAt({}), "fff");
+  EXPECT_EQ(textures.Uploads(), prepared);
 }
 
 TEST_F(DrawingTest, ACorruptPictureIsLoggedOnceAndTheRestIsDrawn) {
