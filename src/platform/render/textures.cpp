@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "platform/core/log.h"
@@ -115,9 +116,10 @@ bool Textures::LoadGathered() {
   std::atomic<std::size_t> next = 0;
   const auto read = [&] {
     for (std::size_t i; (i = next++) < keys.size();) {
+      // Nothing may escape a helper: the failure is logged below, as for a picture read alone.
       try {
         bitmaps[i] = Bitmap::Load(keys[i].sprite->file, keys[i].divisor);
-      } catch (const std::runtime_error& error) {
+      } catch (const std::exception& error) {
         failures[i] = error.what();
       }
     }
@@ -126,16 +128,23 @@ bool Textures::LoadGathered() {
     const std::size_t helpers = std::min<std::size_t>(
         keys.size() - 1, std::max(std::thread::hardware_concurrency(), 1u) - 1);
     std::vector<std::jthread> threads;
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(read);
+    for (std::size_t i = 0; i < helpers; ++i) {
+      try {
+        threads.emplace_back(read);
+      } catch (const std::system_error&) {
+        break;  // this thread reads the rest
+      }
+    }
     read();
   }
   // In the order in which they were asked for, so that the pages are laid out as they would be one
   // at a time.
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (bitmaps[i]) {
+    try {
+      if (!bitmaps[i]) throw std::runtime_error(failures[i]);
       Place(keys[i], std::move(*bitmaps[i]));
-    } else {
-      LogError("{}", failures[i]);
+    } catch (const std::runtime_error& error) {
+      LogError("{}", error.what());
       unreadable_.insert(keys[i].sprite);
     }
   }
