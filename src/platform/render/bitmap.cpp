@@ -55,17 +55,25 @@ Bitmap::Pixel Premultiplied(Bitmap::Pixel pixel) {
 }  // namespace
 
 Bitmap ReadStraight(const std::filesystem::path& file) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  const auto fail = [&] {
-    const std::string reason = image.message;
-    png_image_free(&image);
+  // Whatever ends the reading, the library lets go of the file.
+  struct Image : png_image {
+    Image() : png_image{} { version = PNG_IMAGE_VERSION; }
+    ~Image() { png_image_free(this); }
+  } image;
+  const auto fail = [&](const std::string& reason) {
     throw std::runtime_error("cannot read the picture " + file.string() + ": " + reason);
   };
-  if (!png_image_begin_read_from_file(&image, file.c_str())) fail();
+  if (!png_image_begin_read_from_file(&image, file.c_str())) fail(image.message);
+  // A damaged header must not ask for gigabytes: no picture of the game comes near this.
+  constexpr std::uint64_t kMostPixels = 8192 * 8192;
+  if (std::uint64_t(image.width) * image.height > kMostPixels) fail("it is too large");
+  // Sixteen-bit samples are on the same curve as eight-bit ones, not linear light.
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   image.format = PNG_FORMAT_RGBA;
   Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) fail();
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+    fail(image.message);
+  }
   return bitmap;
 }
 

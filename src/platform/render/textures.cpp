@@ -185,12 +185,13 @@ bool Textures::LoadGathered() {
   // at a time.
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (Has(keys[i]) || unreadable_.contains(keys[i].sprite)) continue;
-    if (!bitmaps[i]) {
-      LogError("{}", failures[i]);
+    try {
+      if (!bitmaps[i]) throw std::runtime_error(failures[i]);
+      Place(keys[i], std::move(*bitmaps[i]));
+    } catch (const std::runtime_error& error) {
+      LogError("{}", error.what());
       unreadable_.insert(keys[i].sprite);
-      continue;
     }
-    Place(keys[i], std::move(*bitmaps[i]));
   }
   return true;
 }
