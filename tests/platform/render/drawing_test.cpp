@@ -235,6 +235,27 @@ TEST_F(DrawingTest, TextFillsItsBoxInItsTagColourInsideItsOutline) {
   }
 }
 
+// A number that a hit throws up pops from three and a half times its size down to it.
+TEST_F(DrawingTest, ATextThatSwellsComesInAFewSizesAndAddsNoneWhenItPopsAgain) {
+  float size = 0;
+  Draw([&](Painter& painter) {
+    TextLayout("■", {.size = size, .align = TextAlign::Centre}, {})
+        .Draw(painter, {.color = kWhite, .swells = true});
+  });
+  const Textures& textures = GetPainter().GetTextures();
+  const auto pop = [&] {
+    for (size = 5.25f; size > 1.5f; size -= 0.05f) GetPainter().ComposeScene();
+    size = 1.5f;
+    return ColorAt({});
+  };
+  const int before = textures.Uploads();
+  EXPECT_EQ(pop(), "fff");
+  const int popped = textures.Uploads();
+  EXPECT_LE(popped - before, 10);  // eight sizes and a new page
+  EXPECT_EQ(pop(), "fff");
+  EXPECT_EQ(textures.Uploads(), popped);
+}
+
 TEST_F(DrawingTest, ALivePictureShowsEachRevision) {
   LivePicture picture{1, 1, {255, 0, 0, 255}};
   Draw([&](Painter& painter) { painter.Quad(picture, Bounds::Around({}, {2, 2}), kWhite); });
