@@ -212,6 +212,24 @@ TEST_F(DrawingTest, APictureIsReadWithItsSmallerSizesAndAGrowingOneAtTwiceTheSiz
   EXPECT_EQ(textures.Uploads(), prepared);
 }
 
+// A level makes ready more than its scene would begin with; a long fight must not reload it all.
+TEST_F(DrawingTest, AnAtlasFilledByMakingReadyIsKeptThroughALongScene) {
+  Textures& textures = GetPainter().GetTextures();
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = fmt::format("p{}", i);
+    WritePicture(name, 512, [](int, int) { return kRed; });
+    textures.Prepare(*LoadResource<Sprite>(name), 1);
+    textures.Prepare(*LoadResource<Sprite>(name), 1, true);
+  }
+  ASSERT_GT(textures.TextureCount(), 6);
+  Spawn("a: {scale: 0.5, SpriteRenderer: {sprite: p0}}");
+  EXPECT_EQ(ColorAt({}), "f00");
+  const int uploads = textures.Uploads();
+  for (int i = 0; i <= 11 * Textures::kFramesKept; ++i) GetPainter().ComposeScene();
+  EXPECT_EQ(ColorAt({}), "f00");
+  EXPECT_EQ(textures.Uploads(), uploads);
+}
+
 TEST_F(DrawingTest, ACorruptPictureIsLoggedOnceAndTheRestIsDrawn) {
   WritePicture("cut", 200, [](int, int) { return kRed; });
   std::filesystem::resize_file(scratch / "content/cut.png", 80);
