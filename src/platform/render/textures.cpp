@@ -292,6 +292,19 @@ Patch Textures::Live(const LivePicture& picture) {
 
 const GlyphPatch& Textures::Glyph(const GlyphRequest& request) {
   if (const auto found = glyphs_.find(request.Key()); found != glyphs_.end()) return found->second;
+  // A number that a hit throws up shows each digit first at some moment of a long fight: the
+  // first digit of a size brings the others of that size.
+  if (request.character >= '0' && request.character <= '9') {
+    for (char32_t digit = '0'; digit <= '9'; ++digit) {
+      GlyphRequest sibling = request;
+      sibling.character = digit;
+      if (digit != request.character && !glyphs_.contains(sibling.Key())) AddGlyph(sibling);
+    }
+  }
+  return AddGlyph(request);
+}
+
+const GlyphPatch& Textures::AddGlyph(const GlyphRequest& request) {
   const GlyphImage image = RenderGlyph(request);
   const Patch patch = image.bitmap.pixels.empty() ? Patch{} : Pack(image.bitmap);
   return glyphs_[request.Key()] = {patch, image.box};

@@ -106,6 +106,7 @@ class Textures {
   // `firstFrame` is the number of the frame that a new scene would begin with.
   void NoteScene(int firstFrame);
   void ClearAtlas();
+  const GlyphPatch& AddGlyph(const GlyphRequest& request);
   Patch Pack(const Bitmap& bitmap);
   Patch PackOn(Page& page, const Bitmap& bitmap);
   Page& AddPage();

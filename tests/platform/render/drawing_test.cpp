@@ -274,6 +274,18 @@ TEST_F(DrawingTest, ATextThatSwellsComesInAFewSizesAndAddsNoneWhenItPopsAgain) {
   EXPECT_EQ(textures.Uploads(), popped);
 }
 
+// A digit that first shows late in a long fight finds itself ready.
+TEST_F(DrawingTest, TheFirstDigitOfASizeBringsTheOthers) {
+  std::string number = "12";
+  Draw([&](Painter& painter) { TextLayout(number, {.size = 2}, {}).Draw(painter, {}); });
+  GetPainter().ComposeScene();
+  const Textures& textures = GetPainter().GetTextures();
+  const int uploads = textures.Uploads();
+  number = "3456789";
+  GetPainter().ComposeScene();
+  EXPECT_EQ(textures.Uploads(), uploads);
+}
+
 TEST_F(DrawingTest, ALivePictureShowsEachRevision) {
   LivePicture picture{1, 1, {255, 0, 0, 255}};
   Draw([&](Painter& painter) { painter.Quad(picture, Bounds::Around({}, {2, 2}), kWhite); });
