@@ -36,6 +36,7 @@ void 元素反应文字::Describe(Type<元素反应文字>& type) { type.Field("
 
 void 元素反应文字::ShowElementalReactionsText(const std::string& reactionName) {
   text->SetText(reactionName);
+  text->swells = true;
   const Vec2 scatter{RandomFloat(-kScatter, kScatter), RandomFloat(-kScatter, kScatter)};
   object()->SetLocalPosition(object()->LocalPosition() + scatter);
   for (const auto& [name, color] : kWordColors) {

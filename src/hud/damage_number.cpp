@@ -34,6 +34,7 @@ void 伤害数字::ShowHurtNum(int hurtValue, std::string_view element, bool UpO
                            bool crit) {
   if (!PlayerManager::Instance()->showHurtNum) return object()->Destroy();
   if (isShield) Instantiate(shieldMark, {.parent = text->object()});
+  text->swells = crit;  // a crit pops
 
   const bool heal = element == "治疗";
   Vec2 scatter;

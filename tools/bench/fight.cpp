@@ -412,14 +412,15 @@ void DrawnFirstPlacements(benchmark::State& state) { FirstComings(state, Placeme
 BENCHMARK(DrawnFirstPlacements)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every monster kind coming for the first time, made ready as the loading of a level that has it
-// would.
+// among its kinds or as its boss would.
 Comings MonsterComings() {
   Comings comings;
   for (const AkumaInfoItem& row : AkumaRows()) {
     if (row.Id < 0 || row.Id >= Count(Conf().Akuma) || !Conf().Akuma[row.Id]) continue;
     comings.emplace_back(row.Name, [&row]() -> Step {
       const auto level = std::ranges::find_if(LevelRows(), [&](const LevelInfoItem& info) {
-        return Contains(Split(info.AkumaTypesStr, "|"), row.Name);
+        const char* boss = LevelManager::BossOf(info.Name);
+        return Contains(Split(info.AkumaTypesStr, "|"), row.Name) || (boss && row.Name == boss);
       });
       if (level != LevelRows().end()) MakeReady(level->Name, {});
       const Ref<魔物基类> akuma = sandbox::SpawnAkuma(row.Name, 2, 8);

@@ -108,8 +108,9 @@ void Textures::BeginFrame() {
            (lastDrawn < sceneStart_ || largeBytes > kLargeBytesKept);
   });
 
-  // A scene that really needs so many pages must not reload them in every frame.
-  if (pages_.size() > 2 * kMostPages && frame_ - lastSweep_ >= 10 * kFramesKept) ClearAtlas();
+  // A scene whose drawing keeps adding pages starts afresh now and then, but not so often that it
+  // reloads them in every frame; one that only holds what it made ready and drew keeps it.
+  if (grewPast_ && frame_ - lastSweep_ >= 10 * kFramesKept) ClearAtlas();
 }
 
 void Textures::NoteScene(int firstFrame) {
@@ -121,6 +122,7 @@ void Textures::NoteScene(int firstFrame) {
 
 void Textures::ClearAtlas() {
   lastSweep_ = frame_;
+  grewPast_ = false;
   pages_.clear();
   packed_.clear();
   glyphs_.clear();
@@ -152,7 +154,10 @@ void Textures::Gather() { gathering_ = true; }
 
 bool Textures::LoadGathered() {
   gathering_ = false;
-  if (gathered_.empty()) return false;
+  if (gathered_.empty()) {
+    preparing_ = false;
+    return false;
+  }
   std::vector<PictureKey> keys = std::exchange(gathered_, {});
   for (PictureKey& key : keys) key = ReadingOf(key);
   std::vector<std::optional<Bitmap>> bitmaps(keys.size());
@@ -193,6 +198,7 @@ bool Textures::LoadGathered() {
       unreadable_.insert(keys[i].sprite);
     }
   }
+  preparing_ = false;
   return true;
 }
 
@@ -200,10 +206,12 @@ void Textures::Prepare(const Sprite& sprite, float shrink, bool silhouette) {
   NoteScene(frame_ + 1);
   const PictureKey key = KeyOf(sprite, shrink, silhouette);
   if (Has(key)) return;
+  preparing_ = true;
   if (gathering_) {
     Note(key);
   } else {
     Load(key);
+    preparing_ = false;
   }
 }
 
@@ -284,6 +292,19 @@ Patch Textures::Live(const LivePicture& picture) {
 
 const GlyphPatch& Textures::Glyph(const GlyphRequest& request) {
   if (const auto found = glyphs_.find(request.Key()); found != glyphs_.end()) return found->second;
+  // A number that a hit throws up shows each digit first at some moment of a long fight: the
+  // first digit of a size brings the others of that size.
+  if (request.character >= '0' && request.character <= '9') {
+    for (char32_t digit = '0'; digit <= '9'; ++digit) {
+      GlyphRequest sibling = request;
+      sibling.character = digit;
+      if (digit != request.character && !glyphs_.contains(sibling.Key())) AddGlyph(sibling);
+    }
+  }
+  return AddGlyph(request);
+}
+
+const GlyphPatch& Textures::AddGlyph(const GlyphRequest& request) {
   const GlyphImage image = RenderGlyph(request);
   const Patch patch = image.bitmap.pixels.empty() ? Patch{} : Pack(image.bitmap);
   return glyphs_[request.Key()] = {patch, image.box};
@@ -356,6 +377,7 @@ Patch Textures::PackOn(Page& page, const Bitmap& bitmap) {
 
 Textures::Page& Textures::AddPage() {
   Page& page = pages_.emplace_back(Page{Create(kPageSide, kPageSide)});
+  grewPast_ = grewPast_ || (pages_.size() > 2 * kMostPages && !preparing_);
   Bitmap white(1, 1);
   white.At(0, 0) = Bitmap::White(255);
   page.plain = PackOn(page, white);

@@ -106,6 +106,7 @@ class Textures {
   // `firstFrame` is the number of the frame that a new scene would begin with.
   void NoteScene(int firstFrame);
   void ClearAtlas();
+  const GlyphPatch& AddGlyph(const GlyphRequest& request);
   Patch Pack(const Bitmap& bitmap);
   Patch PackOn(Page& page, const Bitmap& bitmap);
   Page& AddPage();
@@ -119,6 +120,8 @@ class Textures {
   std::unordered_map<std::uint64_t, GlyphPatch> glyphs_;
   std::set<const Sprite*> unreadable_;
   bool gathering_ = false;
+  bool preparing_ = false;  // what is loaded now was made ready rather than drawn
+  bool grewPast_ = false;   // drawing added a page beyond twice the pages a scene begins with
   std::vector<PictureKey> gathered_;
   Patch dot_;
   std::map<int, Patch> discs_;

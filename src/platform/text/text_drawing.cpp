@@ -7,24 +7,33 @@ namespace {
 
 // How far the baseline lies below the middle of a Chinese character, as a share of its size.
 constexpr float kBaselineDrop = 0.38f;
-// Up to this many pixels every size has its own glyphs. Above it they come in steps, so that a
-// text that swells or shrinks does not fill the atlas.
+// Up to this many pixels every size of a still text has its own glyphs. Above it they come in
+// steps, so that a large text that swells or shrinks does not fill the atlas.
 constexpr float kFinestSizes = 40;
 
-int RenderedSize(float pixels) {
+// A text that swells comes in these steps from here on up, whatever its size.
+constexpr float kSmallestStep = 8;
+
+// A quarter of an octave at or above those pixels, from `from`.
+int SteppedSize(float pixels, float from) {
+  const float steps = std::ceil(std::log2(pixels / from) * 4);
+  return std::min(RoundToInt(from * std::exp2(steps / 4)), GlyphRequest::kLargestSize);
+}
+
+int RenderedSize(float pixels, bool swells) {
+  if (swells) return SteppedSize(std::max(pixels, kSmallestStep), kSmallestStep);
   if (pixels <= kFinestSizes) return std::max(RoundToInt(pixels), 1);
-  const float steps = std::ceil(std::log2(pixels / kFinestSizes) * 4);
-  return std::min(RoundToInt(kFinestSizes * std::exp2(steps / 4)), GlyphRequest::kLargestSize);
+  return SteppedSize(pixels, kFinestSizes);
 }
 
 // Draws the glyphs of one size in the painter's current transform.
 class Pen {
  public:
-  Pen(Painter& painter, float size) : painter_(painter) {
+  Pen(Painter& painter, float size, bool swells) : painter_(painter) {
     const Affine& toPixels = painter.ToPixels();
     const float pixels = size * painter.PixelsPerUnit();
-    pixelSize_ = RenderedSize(pixels);
-    crisp_ = pixels <= kFinestSizes && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0 &&
+    pixelSize_ = RenderedSize(pixels, swells);
+    crisp_ = !swells && pixels <= kFinestSizes && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0 &&
              std::abs(toPixels.xAxis.x + toPixels.yAxis.y) < 0.001f * toPixels.xAxis.x;
     texel_ = crisp_ ? 1 / painter.PixelsPerUnit() : size / static_cast<float>(pixelSize_);
   }
@@ -64,7 +73,7 @@ class Pen {
 
 void TextLayout::Draw(Painter& painter, const TextPaint& paint) const {
   if (paint.color.a <= 0 || !(style_.size * painter.PixelsPerUnit() >= 1)) return;
-  Pen pen(painter, style_.size);
+  Pen pen(painter, style_.size, paint.swells);
   const auto drawLines = [&](const auto& colorOf) {
     const float reach = style_.size + paint.outline;
     for (const Line& line : lines_) {

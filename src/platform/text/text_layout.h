@@ -45,6 +45,9 @@ struct TextPaint {
   float outline = 0;     // its width
   Color outlineColor = kBlack;
   int characters = std::numeric_limits<int>::max();  // drawn, from the first
+  // For a text that grows or shrinks as it shows: its glyphs come in a few sizes at every size and
+  // are scaled, so that passing through sizes adds none to the atlas after the first.
+  bool swells = false;
 };
 
 class TextLayout {

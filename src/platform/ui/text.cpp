@@ -122,8 +122,8 @@ void Text::Draw(Painter& painter, const Bounds& box, Color tint) const {
   const TextLayout& layout = SetIn(box);
   // However it is aligned, the text stays within its own size of the box.
   if (!painter.Shows({box.min - layout.Size(), box.max + layout.Size()})) return;
-  layout.Draw(painter,
-              {tint, outline, outlineColor.WithAlpha(outlineColor.a * tint.a), shownCharacters_});
+  layout.Draw(painter, {tint, outline, outlineColor.WithAlpha(outlineColor.a * tint.a),
+                        shownCharacters_, swells});
 }
 
 }  // namespace tupsanor

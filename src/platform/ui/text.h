@@ -20,6 +20,7 @@ class Text final : public Graphic {
 
   float outline = 0;  // its width
   Color outlineColor = Color::Rgb(0x3a2a35);
+  bool swells = false;  // see TextPaint
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string_view text);

@@ -212,6 +212,24 @@ TEST_F(DrawingTest, APictureIsReadWithItsSmallerSizesAndAGrowingOneAtTwiceTheSiz
   EXPECT_EQ(textures.Uploads(), prepared);
 }
 
+// A level makes ready more than its scene would begin with; a long fight must not reload it all.
+TEST_F(DrawingTest, AnAtlasFilledByMakingReadyIsKeptThroughALongScene) {
+  Textures& textures = GetPainter().GetTextures();
+  for (int i = 0; i < 40; ++i) {
+    const std::string name = fmt::format("p{}", i);
+    WritePicture(name, 512, [](int, int) { return kRed; });
+    textures.Prepare(*LoadResource<Sprite>(name), 1);
+    textures.Prepare(*LoadResource<Sprite>(name), 1, true);
+  }
+  ASSERT_GT(textures.TextureCount(), 6);
+  Spawn("a: {scale: 0.5, SpriteRenderer: {sprite: p0}}");
+  EXPECT_EQ(ColorAt({}), "f00");
+  const int uploads = textures.Uploads();
+  for (int i = 0; i <= 11 * Textures::kFramesKept; ++i) GetPainter().ComposeScene();
+  EXPECT_EQ(ColorAt({}), "f00");
+  EXPECT_EQ(textures.Uploads(), uploads);
+}
+
 TEST_F(DrawingTest, ACorruptPictureIsLoggedOnceAndTheRestIsDrawn) {
   WritePicture("cut", 200, [](int, int) { return kRed; });
   std::filesystem::resize_file(scratch / "content/cut.png", 80);
@@ -233,6 +251,39 @@ TEST_F(DrawingTest, TextFillsItsBoxInItsTagColourInsideItsOutline) {
   for (const Vec2 side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
     EXPECT_EQ(ColorAt(side * 2) + ColorAt(side * 2.9f) + ColorAt(side * 3.9f), "f000f0000");
   }
+}
+
+// A number that a hit throws up pops from three and a half times its size down to it.
+TEST_F(DrawingTest, ATextThatSwellsComesInAFewSizesAndAddsNoneWhenItPopsAgain) {
+  float size = 0;
+  Draw([&](Painter& painter) {
+    TextLayout("■", {.size = size, .align = TextAlign::Centre}, {})
+        .Draw(painter, {.color = kWhite, .swells = true});
+  });
+  const Textures& textures = GetPainter().GetTextures();
+  const auto pop = [&] {
+    for (size = 5.25f; size > 1.5f; size -= 0.05f) GetPainter().ComposeScene();
+    size = 1.5f;
+    return ColorAt({});
+  };
+  const int before = textures.Uploads();
+  EXPECT_EQ(pop(), "fff");
+  const int popped = textures.Uploads();
+  EXPECT_LE(popped - before, 10);  // eight sizes and a new page
+  EXPECT_EQ(pop(), "fff");
+  EXPECT_EQ(textures.Uploads(), popped);
+}
+
+// A digit that first shows late in a long fight finds itself ready.
+TEST_F(DrawingTest, TheFirstDigitOfASizeBringsTheOthers) {
+  std::string number = "12";
+  Draw([&](Painter& painter) { TextLayout(number, {.size = 2}, {}).Draw(painter, {}); });
+  GetPainter().ComposeScene();
+  const Textures& textures = GetPainter().GetTextures();
+  const int uploads = textures.Uploads();
+  number = "3456789";
+  GetPainter().ComposeScene();
+  EXPECT_EQ(textures.Uploads(), uploads);
 }
 
 TEST_F(DrawingTest, ALivePictureShowsEachRevision) {
