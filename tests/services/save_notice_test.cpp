@@ -65,5 +65,18 @@ TEST_F(SaveNoticeTest, AFailedSaveInALevelIsToldAboveItsPanels) {
   EXPECT_FALSE(UIManager::Instance()->Tips->Active());
 }
 
+// A story clip fills the screen from the overlay too, and the banner's seconds would pass under it.
+TEST_F(SaveNoticeTest, AFailedSaveIsToldAboveAStoryClip) {
+  BreakSaving();
+  ASSERT_TRUE(FailsToSave());
+  ASSERT_EQ(Banners().size(), 1u);
+  const Ref<Object> clip = Instantiate(LoadResource<Template>("story/video-player"), {});
+  const Canvas& banner = *Banners()[0]->Get<Canvas>();
+  const Canvas& film = *clip->Get<Canvas>();
+  EXPECT_EQ(banner.sortingLayer, film.sortingLayer);
+  EXPECT_GT(banner.sortingOrder, film.sortingOrder);
+  clip->Destroy();
+}
+
 }  // namespace
 }  // namespace tupsanor
